@@ -1,0 +1,3 @@
+#include "SetupState.h"
+
+SetupState setupState;

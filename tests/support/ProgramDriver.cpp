@@ -1,0 +1,163 @@
+#include "ProgramDriver.h"
+
+#include <vector>
+
+namespace {
+
+const DWORD kPollMs = 20;
+const UINT kSendTimeoutMs = 2000;
+
+struct WindowQuery {
+    DWORD processId;
+    const char* className;
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
+    auto* query = reinterpret_cast<WindowQuery*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != query->processId || !IsWindowVisible(window)) return TRUE;
+    char text[512];
+    if (query->className) {
+        GetClassNameA(window, text, sizeof text);
+        if (lstrcmpA(text, query->className) != 0) return TRUE;
+    }
+    if (query->caption && WindowText(window) != query->caption) return TRUE;
+    query->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+ProgramRun::~ProgramRun() {
+    Kill();
+}
+
+bool ProgramRun::Start(const std::string& program, const std::string& currentFolder) {
+    std::vector<char> commandLine;
+    const std::string quoted = "\"" + program + "\"";
+    commandLine.assign(quoted.begin(), quoted.end());
+    commandLine.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
+        error_ = "CreateProcess(" + program + ") failed with error " + std::to_string(GetLastError());
+        return false;
+    }
+    CloseHandle(info.hThread);
+    process_.Reset(info.hProcess);
+    id_ = info.dwProcessId;
+    return true;
+}
+
+bool ProgramRun::IsRunning() const {
+    return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+bool ProgramRun::WaitForExit(DWORD timeoutMs, DWORD& exitCode) {
+    if (!process_ || WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(process_.Get(), &exitCode) != 0;
+}
+
+void ProgramRun::Kill() {
+    if (!IsRunning()) return;
+    TerminateProcess(process_.Get(), 1);
+    WaitForSingleObject(process_.Get(), 5000);
+}
+
+HWND FindTopWindow(DWORD processId, const char* className, const char* caption) {
+    WindowQuery query{processId, className, caption, nullptr};
+    EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND window = FindTopWindow(processId, className, caption)) return window;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
+HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
+    return WaitForTopWindow(processId, "#32770", caption, timeoutMs);
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
+std::string WindowText(HWND window) {
+    char text[1024] = {};
+    DWORD_PTR copied = 0;
+    // WM_GETTEXT is marshalled across processes; the time limit keeps a hung program from hanging the test.
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                             kSendTimeoutMs, &copied))
+        return {};
+    return std::string(text, copied);
+}
+
+std::string ItemText(HWND dialog, int controlId) {
+    HWND item = GetDlgItem(dialog, controlId);
+    return item ? WindowText(item) : std::string();
+}
+
+bool ItemVisible(HWND dialog, int controlId) {
+    HWND item = GetDlgItem(dialog, controlId);
+    return item && IsWindowVisible(item);
+}
+
+std::string MessageBoxText(HWND box) {
+    // Windows numbers the message's static 0xFFFF; Wine numbers it 100.
+    for (int id : {0xFFFF, 100}) {
+        HWND item = GetDlgItem(box, id);
+        if (item) return WindowText(item);
+    }
+    return {};
+}
+
+void PressButton(HWND dialog, int controlId) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+}
+
+void PressKey(HWND window, UINT virtualKey) {
+    PostMessageA(window, WM_KEYDOWN, virtualKey, 1);
+    PostMessageA(window, WM_KEYUP, virtualKey, 0xC0000001);
+}
+
+void PressCloseBox(HWND window) {
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+int ComboCount(HWND combo) {
+    DWORD_PTR count = 0;
+    SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count);
+    return static_cast<int>(count);
+}
+
+std::string ComboItem(HWND combo, int index) {
+    char text[512] = {};
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                             kSendTimeoutMs, &length) ||
+        static_cast<LRESULT>(length) == CB_ERR)
+        return {};
+    return std::string(text, length);
+}
+
+int ComboSelection(HWND combo) {
+    DWORD_PTR selection = 0;
+    SendMessageTimeoutA(combo, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
+    return static_cast<int>(static_cast<LRESULT>(selection));
+}

@@ -1,0 +1,58 @@
+// Drives one of our programs from outside, as a user would: starts it, finds its windows and
+// message boxes by class and caption, reads their texts and presses their buttons. Input is
+// posted, never sent, so that a modal window opened by a click cannot block the test.
+#pragma once
+
+#include <windows.h>
+#include <string>
+
+#include "Handles.h"
+
+// A program started for a test; ended by force if the test leaves it running.
+class ProgramRun {
+public:
+    ProgramRun() = default;
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Starts the program with the given current folder (empty: the test's own). False, with the
+    // reason in error(), when it could not be started.
+    bool Start(const std::string& program, const std::string& currentFolder = {});
+    const std::string& error() const { return error_; }
+
+    DWORD Id() const { return id_; }
+    bool IsRunning() const;
+    // True, with the exit code, when the program ended within the time.
+    bool WaitForExit(DWORD timeoutMs, DWORD& exitCode);
+    void Kill();
+
+private:
+    UniqueHandle process_;
+    DWORD id_ = 0;
+    std::string error_;
+};
+
+// A visible top-level window of the process with this class and caption (null: any); null if none.
+HWND FindTopWindow(DWORD processId, const char* className, const char* caption);
+HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs = 10000);
+// Dialogs and message boxes share the class "#32770".
+HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs = 10000);
+bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
+
+std::string WindowText(HWND window);
+std::string ItemText(HWND dialog, int controlId);
+bool ItemVisible(HWND dialog, int controlId);
+// The message of a message box.
+std::string MessageBoxText(HWND box);
+
+// The dialog gets BN_CLICKED from its button, as from a mouse click.
+void PressButton(HWND dialog, int controlId);
+// A key pressed and released on the window (VK_RETURN, VK_ESCAPE reach the dialog manager).
+void PressKey(HWND window, UINT virtualKey);
+// The close box of the window's caption.
+void PressCloseBox(HWND window);
+
+int ComboCount(HWND combo);
+std::string ComboItem(HWND combo, int index);
+int ComboSelection(HWND combo);
