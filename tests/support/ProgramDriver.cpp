@@ -161,3 +161,13 @@ int ComboSelection(HWND combo) {
     SendMessageTimeoutA(combo, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
     return static_cast<int>(static_cast<LRESULT>(selection));
 }
+
+int SelectComboItem(HWND combo, int index) {
+    DWORD_PTR selection = static_cast<DWORD_PTR>(CB_ERR);
+    SendMessageTimeoutA(combo, CB_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
+    return static_cast<int>(static_cast<LRESULT>(selection));
+}
+
+void ChooseSystemCommand(HWND window, UINT commandId) {
+    PostMessageA(window, WM_SYSCOMMAND, commandId, 0);
+}
