@@ -8,8 +8,10 @@ namespace {
 
 const UINT kProbe = WM_APP + 7;
 
-// Set when the probe, posted after every attempt to close the window, has reached a window
-// that is still open.
+// Set when the probe, posted after every attempt to close the window, has reached the window.
+// A modal loop dispatches nothing once the dialog has ended, so a probe handled means the
+// window was still open. The probe goes round twice: a WM_CLOSE posts its IDCANCEL only when
+// it is handled, behind the first round.
 HANDLE probeSeen = nullptr;
 
 class ProbedProgressDialog : public RemovalProgressDialog {
@@ -20,8 +22,12 @@ public:
 protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         if (message != kProbe) return RemovalProgressDialog::HandleMessage(message, wParam, lParam, result);
-        probedOpen = IsWindowVisible(Handle()) != FALSE;
-        SetEvent(probeSeen);
+        if (wParam == 0) {
+            PostMessageA(Handle(), kProbe, 1, 0);
+        } else {
+            probedOpen = IsWindow(Handle()) != FALSE;
+            SetEvent(probeSeen);
+        }
         result = 0;
         return true;
     }

@@ -2,6 +2,7 @@
 // prefix: what goes, what stays, and what is never touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Handles.h"
@@ -19,7 +20,7 @@ const EditionRow& RowOf(ProductEdition edition) {
     return EditionCatalog::Row(edition);
 }
 
-// Names left in a folder, "." and ".." aside.
+// Names left in a folder, "." and ".." aside, sorted.
 std::vector<std::string> Contents(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
@@ -29,6 +30,7 @@ std::vector<std::string> Contents(const std::string& folder) {
         const std::string name = entry.cFileName;
         if (name != "." && name != "..") names.push_back(name);
     } while (FindNextFileA(search.Get(), &entry));
+    std::sort(names.begin(), names.end());
     return names;
 }
 

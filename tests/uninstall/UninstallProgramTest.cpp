@@ -40,6 +40,7 @@ struct Installed {
     ProductEdition edition;
     std::string folder;
     std::vector<std::string> shortcuts;
+    std::string witness;  // a file in the folder
 };
 
 class UninstallProgram : public testing::Test {
@@ -72,7 +73,8 @@ protected:
 
     Installed Install(ProductEdition edition) {
         const EditionRow& row = RowOf(edition);
-        Installed installed{edition, installs_->path() + "\\" + row.recordKey, {}};
+        const std::string folder = installs_->path() + "\\" + row.recordKey;
+        Installed installed{edition, folder, {}, folder + "\\Help\\guide.txt"};
         EXPECT_TRUE(MakeTree(installed.folder, {"Program.exe", "Help\\guide.txt", "Images\\English\\splash.bmp"}));
         WriteRecord(row, installed.folder);
         for (const char* name : row.desktopShortcuts)
@@ -105,7 +107,7 @@ protected:
 
     void ExpectUntouched(const Installed& installed) {
         const char* name = RowOf(installed.edition).listText;
-        EXPECT_TRUE(Exists(installed.folder + "\\Help\\guide.txt")) << name << ": files went";
+        EXPECT_TRUE(Exists(installed.witness)) << name << ": " << installed.witness << " went";
         for (const std::string& path : installed.shortcuts) EXPECT_TRUE(Exists(path)) << name << ": shortcut went: " << path;
         bool keyExists = false;
         EXPECT_EQ(installed.folder, ReadRecord(RowOf(installed.edition), keyExists)) << name << ": record changed";
@@ -309,12 +311,12 @@ TEST_F(UninstallProgram, WhatCannotBeRemovedIsReportedAndKept) {
     const std::string marker = desktop_ + "\\MendaraMarker.txt";
     ASSERT_TRUE(WriteTextFile(marker));
     made_.push_back(marker);
-    const Installed onDesktop{ProductEdition::DemoFAT, desktop_, {desktop_ + "\\MendaraFAT.lnk"}};
+    const Installed onDesktop{ProductEdition::DemoFAT, desktop_, {desktop_ + "\\MendaraFAT.lnk"}, marker};
     WriteRecord(RowOf(ProductEdition::DemoFAT), desktop_);
     ASSERT_TRUE(MakeShortcut(onDesktop.shortcuts[0], marker));
     made_.push_back(onDesktop.shortcuts[0]);
     const Installed raid = Install(ProductEdition::RWD5);
-    const std::string held = raid.folder + "\\Help\\guide.txt";
+    const std::string held = raid.witness;
     UniqueHandle inUse(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_NE(INVALID_HANDLE_VALUE, inUse.Get());
     const std::string ownEntry = MakeOwnEntry(EditionCatalog::kUninstallShortcut);
@@ -333,7 +335,6 @@ TEST_F(UninstallProgram, WhatCannotBeRemovedIsReportedAndKept) {
         EXPECT_NE(std::string::npos, report.find(expected)) << "missing: " << expected << "\nin:\n" << report;
     EXPECT_EQ(std::string::npos, report.find(kSuccess)) << report;
 
-    EXPECT_TRUE(Exists(marker)) << "a file on the Desktop went";
     ExpectUntouched(onDesktop);
     bool keyExists = false;
     EXPECT_EQ(raid.folder, ReadRecord(RowOf(ProductEdition::RWD5), keyExists)) << "the record of a folder still there went";
