@@ -36,6 +36,7 @@ TEST(ProtectedFolders, NormalisesPathsIntoOneComparableForm) {
         {"\\\\Server\\", ""},
         {"\\\\?\\C:\\Mendara", ""},
         {"\\\\.\\C:\\Mendara", ""},
+        {"\\\\?\\unix\\root", ""},
         {"C:\\Program Files\\*", ""},
         {"C:\\Mendara?", ""},
         {"C:\\Mendara\\a:b", ""},

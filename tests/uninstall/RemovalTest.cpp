@@ -11,7 +11,6 @@
 #include "RegistryStore.h"
 #include "RemovalWorker.h"
 #include "RemoveFolderContents.h"
-#include "Sandbox.h"
 #include "UninstallFixtures.h"
 
 namespace {
@@ -40,49 +39,19 @@ std::string Joined(const std::vector<std::string>& names) {
     return text.empty() ? "(nothing)" : text;
 }
 
-class Removal : public testing::Test {
+class Removal : public EditionsTest {
 protected:
     void SetUp() override {
-        REQUIRE_SANDBOXED_PREFIX();
-        DeleteAllRecords();
-        desktop_ = ShellFolderPath(ShellFolders::kDesktop);
-        programs_ = ShellFolderPath(ShellFolders::kPrograms);
-        ASSERT_TRUE(FolderExists(desktop_)) << "Desktop folder " << desktop_;
-        ASSERT_TRUE(FolderExists(programs_)) << "Programs folder " << programs_;
-        groupExisted_ = FolderExists(programs_ + EditionCatalog::kGroupFolder);
+        EditionsTest::SetUp();
+        if (HasFatalFailure()) return;
         protected_ = MachineProtectedFolders();
-    }
-
-    void TearDown() override {
-        DeleteAllRecords();
-        for (const std::string& path : made_) DeleteFileA(path.c_str());
-        if (!groupExisted_) RemoveDirectoryA((programs_ + EditionCatalog::kGroupFolder).c_str());
-    }
-
-    // The edition's shortcuts on the Desktop and in the Start menu, as its installer made them.
-    std::vector<std::string> MakeShortcuts(const EditionRow& row, const std::string& target) {
-        CreateDirectoryA((programs_ + EditionCatalog::kGroupFolder).c_str(), nullptr);
-        std::vector<std::string> paths;
-        for (const char* name : row.desktopShortcuts)
-            if (name) paths.push_back(desktop_ + name);
-        for (const char* name : row.startMenuShortcuts)
-            if (name) paths.push_back(programs_ + name);
-        for (const std::string& path : paths) {
-            EXPECT_TRUE(MakeShortcut(path, target)) << path;
-            made_.push_back(path);
-        }
-        return paths;
     }
 
     EditionRemoval Remove(ProductEdition edition) {
         return RemoveEdition(RowOf(edition), desktop_, protected_);
     }
 
-    std::string desktop_;
-    std::string programs_;
-    bool groupExisted_ = false;
     std::vector<std::string> protected_;
-    std::vector<std::string> made_;
 };
 
 TEST_F(Removal, EmptiesNestedTreesWithReadOnlyHiddenAndSystemFiles) {
@@ -138,9 +107,8 @@ TEST_F(Removal, RemovesShortcutsFolderAndRecordValueButKeepsTheKey) {
     WriteRecord(RowOf(ProductEdition::RWD5), folder);
     RegistryStore::WriteString(InstallationRecord::kRoot, InstallationRecord::kKey, InstallationRecord::kLanguage, "English");
     const std::vector<std::string> shortcuts = MakeShortcuts(RowOf(ProductEdition::RWD5), folder + "\\MNraid5.exe");
-    const std::string ownEntry = programs_ + EditionCatalog::kUninstallShortcut;
-    ASSERT_TRUE(MakeShortcut(ownEntry, "C:\\windows\\UninstallMNRaid5.exe"));
-    made_.push_back(ownEntry);
+    const std::string ownEntry = MakeShortcutFile(programs_ + EditionCatalog::kUninstallShortcut,
+                                                  "C:\\windows\\UninstallMNRaid5.exe");
 
     const EditionRemoval removal = Remove(ProductEdition::RWD5);
 

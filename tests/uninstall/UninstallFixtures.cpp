@@ -7,6 +7,7 @@
 #include "Handles.h"
 #include "InstallationRecord.h"
 #include "RegistryStore.h"
+#include "Sandbox.h"
 
 namespace {
 
@@ -50,17 +51,6 @@ bool RunUnixCommand(const std::string& program, const std::string& arguments) {
         return false;
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
-    return true;
-}
-
-// A Unix process started from Wine is not waited for through its handle; its effect is.
-template <typename Condition>
-bool PollFor(Condition condition, DWORD timeoutMs = 10000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
     return true;
 }
 
@@ -194,6 +184,7 @@ bool MakeDirectoryLink(const std::string& link, const std::string& target, std::
         error = "could not start ln (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
+    // A Unix process started from Wine cannot be waited for through its handle; its effect can.
     if (!PollFor([&] { return IsDirectoryLink(link); })) {
         error = "ln -s made no link at " + unixLink;
         return false;
@@ -229,4 +220,37 @@ void DeleteRecord(const EditionRow& row) {
 
 void DeleteAllRecords() {
     for (const EditionRow& row : EditionCatalog::kRows) DeleteRecord(row);
+}
+
+void EditionsTest::SetUp() {
+    REQUIRE_SANDBOXED_PREFIX();
+    DeleteAllRecords();
+    desktop_ = ShellFolderPath(ShellFolders::kDesktop);
+    programs_ = ShellFolderPath(ShellFolders::kPrograms);
+    ASSERT_TRUE(FolderExists(desktop_)) << "Desktop folder " << desktop_;
+    ASSERT_TRUE(FolderExists(programs_)) << "Programs folder " << programs_;
+    group_ = programs_ + EditionCatalog::kGroupFolder;
+    ASSERT_FALSE(Exists(group_)) << "a program group from elsewhere: " << group_;
+    ASSERT_TRUE(CreateDirectoryA(group_.c_str(), nullptr));
+}
+
+void EditionsTest::TearDown() {
+    DeleteAllRecords();
+    for (const std::string& path : made_) DeleteFileA(path.c_str());
+    if (!group_.empty()) DeleteTree(group_);
+}
+
+std::vector<std::string> EditionsTest::MakeShortcuts(const EditionRow& row, const std::string& target) {
+    std::vector<std::string> paths;
+    for (const char* name : row.desktopShortcuts)
+        if (name) paths.push_back(MakeShortcutFile(desktop_ + name, target));
+    for (const char* name : row.startMenuShortcuts)
+        if (name) paths.push_back(MakeShortcutFile(programs_ + name, target));
+    return paths;
+}
+
+std::string EditionsTest::MakeShortcutFile(const std::string& path, const std::string& target) {
+    EXPECT_TRUE(MakeShortcut(path, target)) << path;
+    DeleteAtEnd(path);
+    return path;
 }

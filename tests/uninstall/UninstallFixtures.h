@@ -3,10 +3,24 @@
 #pragma once
 
 #include <windows.h>
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "EditionCatalog.h"
+
+// Polls until the condition holds; false when it did not within the time.
+template <typename Condition>
+bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
 
 // The root of every scratch folder the tests make.
 inline constexpr char kScratchRoot[] = "C:\\MendaraTest";
@@ -54,3 +68,25 @@ void WriteRecord(const EditionRow& row, const std::string& folder);
 std::string ReadRecord(const EditionRow& row, bool& keyExists);
 void DeleteRecord(const EditionRow& row);
 void DeleteAllRecords();
+
+// Tests that record editions and make their shortcuts: they run only in a sandboxed prefix,
+// start and end with no edition recorded, and own the Mendara program group while they run.
+class EditionsTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The edition's shortcuts on the Desktop and in the Start menu, as its installer made them;
+    // deleted again at the end of the test.
+    std::vector<std::string> MakeShortcuts(const EditionRow& row, const std::string& target);
+    // A shortcut deleted at the end of the test.
+    std::string MakeShortcutFile(const std::string& path, const std::string& target);
+    void DeleteAtEnd(const std::string& file) { made_.push_back(file); }
+
+    std::string desktop_;
+    std::string programs_;
+    std::string group_;  // the Mendara program group below programs_
+
+private:
+    std::vector<std::string> made_;
+};

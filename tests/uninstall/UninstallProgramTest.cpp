@@ -11,7 +11,6 @@
 #include "ProgramDriver.h"
 #include "RegistryStore.h"
 #include "ResourceIds.h"
-#include "Sandbox.h"
 #include "UninstallFixtures.h"
 
 namespace {
@@ -25,16 +24,6 @@ const EditionRow& RowOf(ProductEdition edition) {
     return EditionCatalog::Row(edition);
 }
 
-template <typename Condition>
-bool PollFor(Condition condition, DWORD timeoutMs = kWaitMs) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(50);
-    }
-    return true;
-}
-
 // What an installer leaves of an edition: its folder tree, record and shortcuts.
 struct Installed {
     ProductEdition edition;
@@ -43,18 +32,11 @@ struct Installed {
     std::string witness;  // a file in the folder
 };
 
-class UninstallProgram : public testing::Test {
+class UninstallProgram : public EditionsTest {
 protected:
     void SetUp() override {
-        REQUIRE_SANDBOXED_PREFIX();
-        DeleteAllRecords();
-        desktop_ = ShellFolderPath(ShellFolders::kDesktop);
-        programs_ = ShellFolderPath(ShellFolders::kPrograms);
-        ASSERT_TRUE(FolderExists(desktop_)) << "Desktop folder " << desktop_;
-        ASSERT_TRUE(FolderExists(programs_)) << "Programs folder " << programs_;
-        group_ = programs_ + EditionCatalog::kGroupFolder;
-        ASSERT_FALSE(Exists(group_)) << "a program group from elsewhere: " << group_;
-        ASSERT_TRUE(CreateDirectoryA(group_.c_str(), nullptr));
+        EditionsTest::SetUp();
+        if (HasFatalFailure()) return;
         programFolder_ = std::make_unique<ScratchFolder>("Program");
         installs_ = std::make_unique<ScratchFolder>("Installed");
         program_ = programFolder_->path() + "\\UninstallMNRaid5.exe";
@@ -64,9 +46,7 @@ protected:
 
     void TearDown() override {
         run_.Kill();
-        DeleteAllRecords();
-        for (const std::string& path : made_) DeleteFileA(path.c_str());
-        DeleteTree(group_);
+        EditionsTest::TearDown();
         installs_.reset();
         programFolder_.reset();
     }
@@ -77,23 +57,13 @@ protected:
         Installed installed{edition, folder, {}, folder + "\\Help\\guide.txt"};
         EXPECT_TRUE(MakeTree(installed.folder, {"Program.exe", "Help\\guide.txt", "Images\\English\\splash.bmp"}));
         WriteRecord(row, installed.folder);
-        for (const char* name : row.desktopShortcuts)
-            if (name) installed.shortcuts.push_back(desktop_ + name);
-        for (const char* name : row.startMenuShortcuts)
-            if (name) installed.shortcuts.push_back(programs_ + name);
-        for (const std::string& path : installed.shortcuts) {
-            EXPECT_TRUE(MakeShortcut(path, installed.folder + "\\Program.exe")) << path;
-            made_.push_back(path);
-        }
+        installed.shortcuts = MakeShortcuts(row, installed.folder + "\\Program.exe");
         return installed;
     }
 
     // The uninstaller's own Start-menu entries, as setup (and other installers) leave them.
     std::string MakeOwnEntry(const char* name) {
-        const std::string path = programs_ + name;
-        EXPECT_TRUE(MakeShortcut(path, program_)) << path;
-        made_.push_back(path);
-        return path;
+        return MakeShortcutFile(programs_ + name, program_);
     }
 
     void ExpectRemoved(const Installed& installed) {
@@ -149,13 +119,9 @@ protected:
         return entries;
     }
 
-    std::string desktop_;
-    std::string programs_;
-    std::string group_;
     std::string program_;
     std::unique_ptr<ScratchFolder> programFolder_;
     std::unique_ptr<ScratchFolder> installs_;
-    std::vector<std::string> made_;
     ProgramRun run_;
 };
 
@@ -310,11 +276,10 @@ TEST_F(UninstallProgram, WhatCannotBeRemovedIsReportedAndKept) {
     // folder holds a file in use.
     const std::string marker = desktop_ + "\\MendaraMarker.txt";
     ASSERT_TRUE(WriteTextFile(marker));
-    made_.push_back(marker);
-    const Installed onDesktop{ProductEdition::DemoFAT, desktop_, {desktop_ + "\\MendaraFAT.lnk"}, marker};
+    DeleteAtEnd(marker);
+    const Installed onDesktop{ProductEdition::DemoFAT, desktop_,
+                              MakeShortcuts(RowOf(ProductEdition::DemoFAT), marker), marker};
     WriteRecord(RowOf(ProductEdition::DemoFAT), desktop_);
-    ASSERT_TRUE(MakeShortcut(onDesktop.shortcuts[0], marker));
-    made_.push_back(onDesktop.shortcuts[0]);
     const Installed raid = Install(ProductEdition::RWD5);
     const std::string held = raid.witness;
     UniqueHandle inUse(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
