@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Handles.h"
+#include "InstallationRecord.h"
 #include "RegistryStore.h"
 
 namespace {
@@ -154,9 +155,9 @@ std::vector<std::string> MachineProtectedFolders() {
         RegistryStore::ReadString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", value, folder);
         if (!folder.empty()) AddFolder(list, folder);
     }
-    const char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-    AddFoldersOfKey(list, HKEY_CURRENT_USER, kShellFolders);
-    AddFoldersOfKey(list, HKEY_LOCAL_MACHINE, kShellFolders);
+    // The current user's shell folders, and the same key of the machine for all users.
+    AddFoldersOfKey(list, ShellFolders::kRoot, ShellFolders::kKey);
+    AddFoldersOfKey(list, HKEY_LOCAL_MACHINE, ShellFolders::kKey);
     return list;
 }
 
