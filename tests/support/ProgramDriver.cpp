@@ -147,17 +147,31 @@ int ComboCount(HWND combo) {
 }
 
 std::string ComboItem(HWND combo, int index) {
-    char text[512] = {};
+    // Asked for in UTF-16: Wine hands another process's CB_GETLBTEXT over as UTF-16 even to the
+    // ANSI call.
+    wchar_t text[512] = {};
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                              kSendTimeoutMs, &length) ||
-        static_cast<LRESULT>(length) == CB_ERR)
+        static_cast<LRESULT>(length) == CB_ERR || length >= 512)
         return {};
-    return std::string(text, length);
+    char ansi[1024];
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), ansi, sizeof ansi, nullptr, nullptr);
+    return std::string(ansi, bytes);
 }
 
 int ComboSelection(HWND combo) {
     DWORD_PTR selection = 0;
     SendMessageTimeoutA(combo, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
     return static_cast<int>(static_cast<LRESULT>(selection));
+}
+
+int SelectComboItem(HWND combo, int index) {
+    DWORD_PTR selection = static_cast<DWORD_PTR>(CB_ERR);
+    SendMessageTimeoutA(combo, CB_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
+    return static_cast<int>(static_cast<LRESULT>(selection));
+}
+
+void ChooseSystemCommand(HWND window, UINT commandId) {
+    PostMessageA(window, WM_SYSCOMMAND, commandId, 0);
 }

@@ -56,3 +56,7 @@ void PressCloseBox(HWND window);
 int ComboCount(HWND combo);
 std::string ComboItem(HWND combo, int index);
 int ComboSelection(HWND combo);
+// Selects an entry as the user's choice does; CB_ERR when there is no such entry.
+int SelectComboItem(HWND combo, int index);
+// A command of the window's system menu, as if the user chose it (its id, such as SC_CLOSE).
+void ChooseSystemCommand(HWND window, UINT commandId);
