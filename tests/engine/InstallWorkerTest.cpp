@@ -77,9 +77,7 @@ protected:
         install = *scratch_ / "install";
         MakeFolders(source);
         MakeFolders(*scratch_ / "host");
-        SetupLeftovers::Remove();
-        DeleteRecord();
-        SetRecordLanguage("English");
+        Afresh();
     }
     void TearDown() override {
         if (!sandboxed_) return;
@@ -87,6 +85,15 @@ protected:
         SetupLeftovers::Remove();
         DeleteRecord();
         scratch_.reset();
+    }
+
+    // Before each run: nothing installed, nothing recorded but the language that setup records
+    // when it starts.
+    void Afresh() {
+        SetupLeftovers::Remove();
+        DeleteRecord();
+        SetRecordLanguage("English");
+        RemoveTree(install);
     }
 
     // Runs "engine_host install" from currentFolder, with the progress logged.
@@ -216,10 +223,7 @@ TEST_F(InstallRun, AsksBeforeReplacingAnInstalledReadOnlyProgram) {
     } const cases[] = {{"OK", IDOK}, {"Cancel", IDCANCEL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupLeftovers::Remove();
-        DeleteRecord();
-        SetRecordLanguage("English");
-        RemoveTree(install);
+        Afresh();
         WriteDistribution(source);
         MakeFolders(install);
         const std::string program = install + "\\MNraid5.exe";
@@ -258,9 +262,8 @@ TEST_F(InstallRun, InstallsFromAndIntoDriveRoots) {
     } const cases[] = {{"distribution at a drive root", true}, {"installation folder at a drive root", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupLeftovers::Remove();
+        Afresh();
         for (const std::string& name : FolderEntries("R:")) RemoveTree(root + name);
-        RemoveTree(install);
         const std::string from = c.sourceAtRoot ? root : source;
         const std::string into = c.sourceAtRoot ? install : root;
         WriteDistribution(from);
@@ -330,10 +333,7 @@ TEST_F(InstallRun, AFailedCopyMakesTheInstallationIncomplete) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupLeftovers::Remove();
-        DeleteRecord();
-        SetRecordLanguage("English");
-        RemoveTree(install);
+        Afresh();
         MakeFolders(install);
         std::vector<std::string> leaveOut;
         if (*c.missingSource) leaveOut.push_back(c.missingSource);
@@ -430,10 +430,7 @@ TEST_F(InstallRun, EnterOrEscapeStopTheWorkerBetweenTwoFiles) {
     } const cases[] = {{"Escape", VK_ESCAPE}, {"Enter", VK_RETURN}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupLeftovers::Remove();
-        DeleteRecord();
-        SetRecordLanguage("English");
-        RemoveTree(install);
+        Afresh();
         WriteDistribution(source);
         Start(install, "English", source);
         HWND dialog = ProgressDialog();
@@ -459,6 +456,28 @@ TEST_F(InstallRun, EnterOrEscapeStopTheWorkerBetweenTwoFiles) {
         EXPECT_EQ("<absent>", RecordValue(kFilePath));
         EXPECT_EQ("<absent>", RecordValue(kLngFile));
     }
+}
+
+// Escape while the worker waits for an answer: the dialog goes at once, and once the question is
+// answered the worker stops before making shortcuts or recording anything.
+TEST_F(InstallRun, EscapeDuringTheDesktopQuestionEndsSetupOnceItIsAnswered) {
+    WriteDistribution(source);
+    Start(install, "English", source);
+    HWND dialog = ProgressDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND question = NextMessageBox();
+    ASSERT_NE(nullptr, question) << "no desktop question";
+    ASSERT_EQ(kDesktopQuestion, MessageBoxText(question));
+    PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(WaitForWindowGone(dialog)) << "the dialog stayed";
+    Answer(question, IDYES);
+    ExpectEndsWithExitCodeZero();
+
+    EXPECT_EQ(Sorted(InstallFolderEntries()), Sorted(FolderEntries(install)));
+    EXPECT_TRUE(Exists(UninstallLink()));
+    ExpectNoProgramShortcuts();
+    EXPECT_EQ("<absent>", RecordValue(kFilePath));
+    EXPECT_EQ("<absent>", RecordValue(kLngFile));
 }
 
 TEST_F(InstallRun, ALibraryWithoutTheHiddenNoteEndsSetupAsTheDialogOpens) {
@@ -494,7 +513,7 @@ TEST_F(InstallRun, CommonScreenPictureReplacesTheBanner) {
     } const cases[] = {{"with the picture", true}, {"without it", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RemoveTree(install);
+        Afresh();
         if (c.picture) {
             MakeFolders(images);
             CopyFileA(BuildPath("dist/Images/SetupCommonScreenEnglish.bmp").c_str(),
