@@ -30,7 +30,8 @@ const DWORD kPauseMs = 100;
 // GetCurrentDirectoryA's buffer: a longer current folder is not read at all.
 const DWORD kSourceFolderSize = 255;
 
-std::string SystemFolderOf(UINT(WINAPI* query)(LPSTR, UINT)) {
+// The Windows or the System folder, as the given query reports it.
+std::string FolderFrom(UINT(WINAPI* query)(LPSTR, UINT)) {
     char folder[MAX_PATH];
     UINT length = query(folder, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::string(folder, length) : std::string();
@@ -44,8 +45,8 @@ class Installation {
 public:
     explicit Installation(HWND dialog)
         : dialog_(dialog),
-          windowsFolder_(SystemFolderOf(&GetWindowsDirectoryA)),
-          systemFolder_(SystemFolderOf(&GetSystemDirectoryA)) {}
+          windowsFolder_(FolderFrom(&GetWindowsDirectoryA)),
+          systemFolder_(FolderFrom(&GetSystemDirectoryA)) {}
 
     void Run() {
         RefuseWindows9x();
