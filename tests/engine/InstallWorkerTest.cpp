@@ -128,6 +128,20 @@ protected:
         Answer(notice, IDOK);
     }
 
+    // The end of an incomplete run: the failure message over the dialog, which says so and shows
+    // where the bar stopped; after OK, setup ends.
+    void ExpectIncompleteEnding(const std::string& percent) {
+        HWND dialog = ProgressDialog();
+        ASSERT_NE(nullptr, dialog) << "no progress dialog";
+        HWND failure = NextMessageBox();
+        ASSERT_NE(nullptr, failure) << "no failure message";
+        EXPECT_EQ(kIncompleteMessage, MessageBoxText(failure));
+        EXPECT_EQ(kNotCompleted, ItemText(dialog, IDC_PROGRESS_GROUP));
+        EXPECT_EQ(percent, ItemText(dialog, IDC_PROGRESS_PERCENT));
+        Answer(failure, IDOK);
+        ExpectEndsWithExitCodeZero();
+    }
+
     void ExpectEndsWithExitCodeZero() {
         DWORD exitCode = 99;
         ASSERT_TRUE(run.WaitForExit(kRunMs, exitCode)) << "setup did not end";
@@ -295,15 +309,7 @@ TEST_F(InstallRun, InstallsFromAndIntoDriveRoots) {
 TEST_F(InstallRun, MissingHelpFileStopsTheCopyAtFortyPercent) {
     WriteDistribution(source, {"MendaraHelp.chm"});
     Start(install, "English", source);
-    HWND dialog = ProgressDialog();
-    ASSERT_NE(nullptr, dialog);
-    HWND failure = NextMessageBox();
-    ASSERT_NE(nullptr, failure) << "no failure message";
-    EXPECT_EQ(kIncompleteMessage, MessageBoxText(failure));
-    EXPECT_EQ(kNotCompleted, ItemText(dialog, IDC_PROGRESS_GROUP));
-    EXPECT_EQ("40 %", ItemText(dialog, IDC_PROGRESS_PERCENT));
-    Answer(failure, IDOK);
-    ExpectEndsWithExitCodeZero();
+    ExpectIncompleteEnding("40 %");
 
     const std::vector<int> expected{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40};
     EXPECT_EQ(expected, Progress());
@@ -346,14 +352,7 @@ TEST_F(InstallRun, AFailedCopyMakesTheInstallationIncomplete) {
         }
 
         Start(install, "English", source);
-        HWND dialog = ProgressDialog();
-        ASSERT_NE(nullptr, dialog);
-        HWND failure = NextMessageBox();
-        ASSERT_NE(nullptr, failure) << "no failure message";
-        EXPECT_EQ(kIncompleteMessage, MessageBoxText(failure));
-        EXPECT_EQ(kNotCompleted, ItemText(dialog, IDC_PROGRESS_GROUP));
-        Answer(failure, IDOK);
-        ExpectEndsWithExitCodeZero();
+        ExpectIncompleteEnding("100 %");
         lock.Reset();
 
         EXPECT_EQ(CompleteProgress(), Progress()) << "the loop stopped";
@@ -375,15 +374,7 @@ TEST_F(InstallRun, UnreadableCurrentFolderInstallsNothing) {
     ASSERT_TRUE(MakeFolders(deep)) << "cannot make " << deep.size() << " characters of folder";
     WriteDistribution(deep);
     Start(install, "English", deep);
-    HWND dialog = ProgressDialog();
-    ASSERT_NE(nullptr, dialog);
-    HWND failure = NextMessageBox();
-    ASSERT_NE(nullptr, failure) << "no failure message";
-    EXPECT_EQ(kIncompleteMessage, MessageBoxText(failure));
-    EXPECT_EQ(kNotCompleted, ItemText(dialog, IDC_PROGRESS_GROUP));
-    EXPECT_EQ("0 %", ItemText(dialog, IDC_PROGRESS_PERCENT));
-    Answer(failure, IDOK);
-    ExpectEndsWithExitCodeZero();
+    ExpectIncompleteEnding("0 %");
     EXPECT_EQ(std::vector<int>{0}, Progress());
     EXPECT_TRUE(FolderEntries(install).empty()) << "files were copied";
     EXPECT_FALSE(Exists(WindowsFolder() + "\\UninstallMNRaid5.exe"));
