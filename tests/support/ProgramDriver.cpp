@@ -1,5 +1,7 @@
 #include "ProgramDriver.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace {
@@ -11,6 +13,7 @@ struct WindowQuery {
     DWORD processId;
     const char* className;
     const char* caption;
+    bool (*accept)(HWND);
     HWND found;
 };
 
@@ -25,6 +28,7 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
         if (lstrcmpA(text, query->className) != 0) return TRUE;
     }
     if (query->caption && WindowText(window) != query->caption) return TRUE;
+    if (query->accept && !query->accept(window)) return TRUE;
     query->found = window;
     return FALSE;
 }
@@ -35,9 +39,9 @@ ProgramRun::~ProgramRun() {
     Kill();
 }
 
-bool ProgramRun::Start(const std::string& program, const std::string& currentFolder) {
+bool ProgramRun::Start(const std::string& program, const std::string& currentFolder, const std::string& arguments) {
     std::vector<char> commandLine;
-    const std::string quoted = "\"" + program + "\"";
+    const std::string quoted = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     commandLine.assign(quoted.begin(), quoted.end());
     commandLine.push_back('\0');
     STARTUPINFOA startup{};
@@ -70,7 +74,7 @@ void ProgramRun::Kill() {
 }
 
 HWND FindTopWindow(DWORD processId, const char* className, const char* caption) {
-    WindowQuery query{processId, className, caption, nullptr};
+    WindowQuery query{processId, className, caption, nullptr, nullptr};
     EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
     return query.found;
 }
@@ -86,6 +90,17 @@ HWND WaitForTopWindow(DWORD processId, const char* className, const char* captio
 
 HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
     return WaitForTopWindow(processId, "#32770", caption, timeoutMs);
+}
+
+HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WindowQuery query{processId, "#32770", caption, accept, nullptr};
+        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+        if (query.found) return query.found;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
 }
 
 bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
@@ -138,6 +153,12 @@ void PressKey(HWND window, UINT virtualKey) {
 
 void PressCloseBox(HWND window) {
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+int ProgressPosition(HWND bar) {
+    DWORD_PTR position = 0;
+    if (!SendMessageTimeoutA(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &position)) return -1;
+    return static_cast<int>(position);
 }
 
 int ComboCount(HWND combo) {

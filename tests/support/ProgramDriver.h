@@ -16,9 +16,10 @@ public:
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    // Starts the program with the given current folder (empty: the test's own). False, with the
-    // reason in error(), when it could not be started.
-    bool Start(const std::string& program, const std::string& currentFolder = {});
+    // Starts the program with the given current folder (empty: the test's own) and arguments
+    // (appended to the quoted program path). False, with the reason in error(), when it could not
+    // be started.
+    bool Start(const std::string& program, const std::string& currentFolder = {}, const std::string& arguments = {});
     const std::string& error() const { return error_; }
 
     DWORD Id() const { return id_; }
@@ -38,6 +39,9 @@ HWND FindTopWindow(DWORD processId, const char* className, const char* caption);
 HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs = 10000);
 // Dialogs and message boxes share the class "#32770".
 HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs = 10000);
+// A visible dialog or message box of the process with this caption that `accept` takes, for
+// telling apart windows that share a caption; null if none appears in time.
+HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs = 10000);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 std::string WindowText(HWND window);
@@ -52,6 +56,9 @@ void PressButton(HWND dialog, int controlId);
 void PressKey(HWND window, UINT virtualKey);
 // The close box of the window's caption.
 void PressCloseBox(HWND window);
+
+// The position of a progress bar; -1 when it does not answer.
+int ProgressPosition(HWND bar);
 
 int ComboCount(HWND combo);
 std::string ComboItem(HWND combo, int index);
