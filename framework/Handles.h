@@ -47,6 +47,11 @@ struct KernelHandleTraits {
     static Handle Invalid() { return nullptr; }
     static void Close(Handle h) { CloseHandle(h); }
 };
+struct FileHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) { CloseHandle(h); }
+};
 struct FindHandleTraits {
     using Handle = HANDLE;
     static Handle Invalid() { return INVALID_HANDLE_VALUE; }
@@ -80,6 +85,7 @@ struct GdiObjectTraits {
 };
 
 using UniqueHandle = ScopedHandle<KernelHandleTraits>;  // threads, processes, events, files
+using FileHandle = ScopedHandle<FileHandleTraits>;    // from CreateFile
 using FindHandle = ScopedHandle<FindHandleTraits>;
 using RegKey = ScopedHandle<RegKeyTraits>;
 using IconHandle = ScopedHandle<IconTraits>;

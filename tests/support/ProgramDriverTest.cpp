@@ -1,8 +1,10 @@
 // The driver against a program that Wine ships (Notepad): start, find the window, read a
-// message box, answer it, and see the program end.
+// message box, take its picture, answer it, and see the program end. It runs in a prefix of its
+// own, as the install-and-remove scenarios do.
 #include <gtest/gtest.h>
 
 #include "ProgramDriver.h"
+#include "WindowPicture.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ TEST(ProgramDriver, WorksAnotherProgramsWindowsAndMessageBoxes) {
     HWND question = WaitForDialog(notepad.Id(), "Notepad");
     ASSERT_NE(nullptr, question) << "no question when closing a changed text";
     EXPECT_NE(std::string::npos, MessageBoxText(question).find("Untitled")) << MessageBoxText(question);
+
+    EXPECT_TRUE(SaveWindowPicture(question, "driver-notepad-question")) << "no picture of the question";
 
     PressButton(question, IDNO);
     DWORD exitCode = 1;

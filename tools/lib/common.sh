@@ -64,8 +64,9 @@ check_sandboxed() {
     fi
 }
 
-# new_prefix <dir>: a fresh, sandboxed prefix with a persistent Wine server (stopped by stop_all).
-new_prefix() {
+# new_template_prefix <dir>: a fresh, sandboxed prefix with the virtual desktop, its server
+# stopped so that everything is on disk; clone_prefix copies it for each use.
+new_template_prefix() {
     local prefix=$1
     rm -rf "$prefix" "$prefix.home"
     mkdir -p "$prefix"
@@ -74,11 +75,16 @@ new_prefix() {
     wine_quiet wineboot -i || die "wineboot failed in $prefix"
     sandbox_prefix "$prefix"
     use_virtual_desktop
-    # Restart, so that the desktop the boot opened is replaced by the virtual one.
     wineserver -k
     wineserver -w
-    start_wineserver
-    wine_quiet wineboot || die "wineboot failed in $prefix"
+}
+
+# clone_prefix <template> <dir>: a fresh copy of the template, in use with its own server.
+clone_prefix() {
+    rm -rf "$2" "$2.home"
+    mkdir -p "$(dirname "$2")"
+    cp -a "$1" "$2"
+    use_prefix "$2"
 }
 
 # Every window of the prefix opens in one Wine virtual desktop: windows get caption bars (there
@@ -142,4 +148,15 @@ stop_all() {
         wait "$XVFB_PID" 2>/dev/null || true
         XVFB_PID=
     fi
+}
+
+# collect_screens <from> <to>: the window pictures that tests saved as BMP, as PNG.
+collect_screens() {
+    local bmp
+    rm -rf "$2"
+    mkdir -p "$2"
+    for bmp in "$1"/*.bmp; do
+        [ -e "$bmp" ] || continue
+        convert "$bmp" "$2/$(basename "${bmp%.bmp}").png" || die "could not convert $bmp"
+    done
 }
