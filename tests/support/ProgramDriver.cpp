@@ -12,13 +12,14 @@ struct WindowQuery {
     const char* className;
     const char* caption;
     HWND found;
+    HWND except = nullptr;
 };
 
 BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
     auto* query = reinterpret_cast<WindowQuery*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != query->processId || !IsWindowVisible(window)) return TRUE;
+    if (owner != query->processId || !IsWindowVisible(window) || window == query->except) return TRUE;
     char text[512];
     if (query->className) {
         GetClassNameA(window, text, sizeof text);
@@ -35,9 +36,9 @@ ProgramRun::~ProgramRun() {
     Kill();
 }
 
-bool ProgramRun::Start(const std::string& program, const std::string& currentFolder) {
+bool ProgramRun::Start(const std::string& program, const std::string& currentFolder, const std::string& arguments) {
     std::vector<char> commandLine;
-    const std::string quoted = "\"" + program + "\"";
+    const std::string quoted = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     commandLine.assign(quoted.begin(), quoted.end());
     commandLine.push_back('\0');
     STARTUPINFOA startup{};
@@ -88,6 +89,17 @@ HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
     return WaitForTopWindow(processId, "#32770", caption, timeoutMs);
 }
 
+HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WindowQuery query{processId, "#32770", caption, nullptr, other};
+        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+        if (query.found) return query.found;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
 bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (IsWindow(window) && IsWindowVisible(window)) {
@@ -126,6 +138,12 @@ std::string MessageBoxText(HWND box) {
     return {};
 }
 
+void SetItemText(HWND dialog, int controlId, const std::string& text) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
+}
+
 void PressButton(HWND dialog, int controlId) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
@@ -147,13 +165,20 @@ int ComboCount(HWND combo) {
 }
 
 std::string ComboItem(HWND combo, int index) {
-    char text[512] = {};
+    // Asked in UTF-16: across processes Wine answers the ANSI form of CB_GETLBTEXT with the item's
+    // UTF-16 text, cut to the ANSI length.
+    wchar_t text[512] = {};
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, index, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length) ||
+        static_cast<LRESULT>(length) == CB_ERR || length >= 512)
+        return {};
+    if (!SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                              kSendTimeoutMs, &length) ||
         static_cast<LRESULT>(length) == CB_ERR)
         return {};
-    return std::string(text, length);
+    char ansi[1024] = {};
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), ansi, sizeof ansi, nullptr, nullptr);
+    return std::string(ansi, bytes > 0 ? static_cast<size_t>(bytes) : 0);
 }
 
 int ComboSelection(HWND combo) {

@@ -16,9 +16,9 @@ public:
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    // Starts the program with the given current folder (empty: the test's own). False, with the
-    // reason in error(), when it could not be started.
-    bool Start(const std::string& program, const std::string& currentFolder = {});
+    // Starts the program with the given current folder (empty: the test's own) and arguments
+    // after the program's name. False, with the reason in error(), when it could not be started.
+    bool Start(const std::string& program, const std::string& currentFolder = {}, const std::string& arguments = {});
     const std::string& error() const { return error_; }
 
     DWORD Id() const { return id_; }
@@ -38,6 +38,9 @@ HWND FindTopWindow(DWORD processId, const char* className, const char* caption);
 HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs = 10000);
 // Dialogs and message boxes share the class "#32770".
 HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs = 10000);
+// A second dialog with that caption (any caption: null) besides `other`, such as a message box
+// over a dialog of the same caption, or a dialog that a dialog opened.
+HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs = 10000);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 std::string WindowText(HWND window);
@@ -45,6 +48,9 @@ std::string ItemText(HWND dialog, int controlId);
 bool ItemVisible(HWND dialog, int controlId);
 // The message of a message box.
 std::string MessageBoxText(HWND box);
+
+// Replaces a control's text, as typing would.
+void SetItemText(HWND dialog, int controlId, const std::string& text);
 
 // The dialog gets BN_CLICKED from its button, as from a mouse click.
 void PressButton(HWND dialog, int controlId);
