@@ -55,16 +55,25 @@ BOOL CALLBACK MatchOwnDialog(HWND window, LPARAM param) {
     return FALSE;
 }
 
+// Asks until the answer is yes or the time is up.
+template <typename Check>
+void PollUntil(Check check) {
+    const DWORD start = GetTickCount();
+    while (!check() && GetTickCount() - start < kWaitMs) Sleep(50);
+}
+
 // A visible dialog of this process with the caption (or any) that holds a child of the class (or any).
 HWND WaitForOwnDialog(const char* caption, const char* childClass) {
-    const DWORD start = GetTickCount();
-    do {
-        DialogQuery query{caption, childClass, nullptr};
+    DialogQuery query{caption, childClass, nullptr};
+    PollUntil([&] {
         EnumWindows(&MatchOwnDialog, reinterpret_cast<LPARAM>(&query));
-        if (query.found) return query.found;
-        Sleep(50);
-    } while (GetTickCount() - start < kWaitMs);
-    return nullptr;
+        return query.found != nullptr;
+    });
+    return query.found;
+}
+
+void Press(HWND dialog, int button) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
 }
 
 std::string TreeItemText(HWND tree, HTREEITEM item) {
@@ -136,18 +145,17 @@ bool RunShellBrowser(std::string& folder, const std::string& expected, int butto
         seen.opened = true;
         seen.titleShown = HasChildWithText(browser, title);
         HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-        const DWORD start = GetTickCount();
-        do {
+        // The browser moves to the start folder as it initialises.
+        PollUntil([&] {
             auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
             seen.selected = selected ? TreeItemText(tree, selected) : std::string();
             auto parent = selected ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_PARENT,
                                                                               reinterpret_cast<LPARAM>(selected)))
                                    : nullptr;
             seen.selectedParent = parent ? TreeItemText(tree, parent) : std::string();
-            if (seen.selected == expected) break;
-            Sleep(50);
-        } while (GetTickCount() - start < kWaitMs);
-        PostMessageA(browser, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(browser, button)));
+            return seen.selected == expected;
+        });
+        Press(browser, button);
     });
     const bool picked = PickFolder(folder, nullptr, false, title);
     answer.join();
@@ -205,13 +213,11 @@ bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
         seen.focusOnFolderList = gui.hwndFocus == GetDlgItem(dialog, lst2);
         // The first folder entry is selected at the first paint.
-        const DWORD start = GetTickCount();
-        do {
+        PollUntil([&] {
             seen.folderListSelection = static_cast<int>(SendDlgItemMessageA(dialog, lst2, LB_GETCURSEL, 0, 0));
-            if (seen.folderListSelection == 0) break;
-            Sleep(50);
-        } while (GetTickCount() - start < kWaitMs);
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+            return seen.folderListSelection == 0;
+        });
+        Press(dialog, button);
     });
     const bool picked = PickFolder(folder, nullptr, true, title);
     answer.join();
