@@ -71,6 +71,8 @@ ButtonResult FlatIconButton::SetIcons(int first, int firstWidth, int firstHeight
 ButtonResult FlatIconButton::SetIconHandles(HICON first, HICON second) {
     FreeImages();
     if (!first) {
+        // The button owns what it was given, even a second icon it will not show.
+        if (second && second != SpecialIcon(AutoDarkIcon) && second != SpecialIcon(AutoGrayIcon)) DestroyIcon(second);
         Repaint();
         return ButtonOk;
     }
