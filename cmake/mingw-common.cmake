@@ -14,3 +14,9 @@ if(TOOLCHAIN_PREFIX STREQUAL "x86_64-w64-mingw32")
     set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
   endif()
 endif()
+
+# The compiler's Win32 thread-model run-time libraries. What we ship links against them: the
+# POSIX model's run-time pulls in winpthread, which imports functions that Windows 2000 lacks.
+execute_process(COMMAND ${TOOLCHAIN_PREFIX}-gcc-win32 -print-libgcc-file-name
+                OUTPUT_VARIABLE WIN32_LIBGCC OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(WIN32_THREAD_MODEL_LIBRARY_DIR "${WIN32_LIBGCC}" DIRECTORY)

@@ -11,3 +11,15 @@ UniqueHandle StartWorkerThread(WorkerProc proc, void* parameter) {
 bool ThreadIsRunning(const UniqueHandle& thread) {
     return thread && WaitForSingleObject(thread.Get(), 0) == WAIT_TIMEOUT;
 }
+
+void WaitServingSentMessages(const UniqueHandle& thread) {
+    if (!thread) return;
+    HANDLE handle = thread.Get();
+    for (;;) {
+        DWORD woken = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
+        if (woken != WAIT_OBJECT_0 + 1) return;  // ended, or the handle is unusable
+        // Peeking delivers the pending sent messages; nothing is taken from the queue.
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}

@@ -11,3 +11,8 @@ using WorkerProc = unsigned(__stdcall*)(void* parameter);
 UniqueHandle StartWorkerThread(WorkerProc proc, void* parameter);
 
 bool ThreadIsRunning(const UniqueHandle& thread);
+
+// Waits until the thread has ended, handling the messages that other threads send to this
+// thread's windows meanwhile: a worker blocked in SendMessage to one of them finishes instead of
+// deadlocking. Posted messages stay queued. Returns at once for an invalid handle.
+void WaitServingSentMessages(const UniqueHandle& thread);

@@ -1,5 +1,7 @@
 #include "InstallManifest.h"
 
+#include <string.h>
+
 namespace InstallManifest {
 
 const char* const kFiles[kCount] = {
@@ -29,5 +31,14 @@ const char* const kFiles[kCount] = {
     "MNParseMsgA.dll",         // 23
     "MNParseMSGW.dll",         // 24
 };
+
+std::vector<Destination> CopyDestinations(int index) {
+    const char* entry = kFiles[index];
+    if (strcmp(entry, kUninstaller) == 0) return {Destination::WindowsFolder};
+    if (_stricmp(entry, kSystemFile) == 0) return {Destination::SystemFolder, Destination::InstallFolder};
+    if (index >= kFirstWindowsCopy && index <= kLastWindowsCopy)
+        return {Destination::InstallFolder, Destination::WindowsFolder};
+    return {Destination::InstallFolder};
+}
 
 }  // namespace InstallManifest

@@ -2,6 +2,8 @@
 // in the distribution folder and in every destination.
 #pragma once
 
+#include <vector>
+
 namespace InstallManifest {
 
 constexpr int kCount = 25;
@@ -15,5 +17,10 @@ constexpr int kLastWindowsCopy = 5;
 constexpr int kStagedCount = 10;      // entries 0 to 9 are removed from the staging folder
 constexpr char kUninstaller[] = "UninstallMNRaid5.exe";  // Windows folder only, compared exactly
 constexpr char kSystemFile[] = "unfixwmi.bat";           // also to the System folder, any letter case
+
+enum class Destination { InstallFolder, WindowsFolder, SystemFolder };
+
+// The folders that entry `index` is copied to, in the order of the copies.
+std::vector<Destination> CopyDestinations(int index);
 
 }  // namespace InstallManifest

@@ -1,5 +1,7 @@
 #include "ProgramDriver.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace {
@@ -11,6 +13,7 @@ struct WindowQuery {
     DWORD processId;
     const char* className;
     const char* caption;
+    bool (*accept)(HWND);
     HWND found;
     HWND except = nullptr;
 };
@@ -26,6 +29,7 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
         if (lstrcmpA(text, query->className) != 0) return TRUE;
     }
     if (query->caption && WindowText(window) != query->caption) return TRUE;
+    if (query->accept && !query->accept(window)) return TRUE;
     query->found = window;
     return FALSE;
 }
@@ -71,7 +75,7 @@ void ProgramRun::Kill() {
 }
 
 HWND FindTopWindow(DWORD processId, const char* className, const char* caption) {
-    WindowQuery query{processId, className, caption, nullptr};
+    WindowQuery query{processId, className, caption, nullptr, nullptr};
     EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
     return query.found;
 }
@@ -92,7 +96,18 @@ HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
 HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
-        WindowQuery query{processId, "#32770", caption, nullptr, other};
+        WindowQuery query{processId, "#32770", caption, nullptr, nullptr, other};
+        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+        if (query.found) return query.found;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
+HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WindowQuery query{processId, "#32770", caption, accept, nullptr};
         EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
         if (query.found) return query.found;
         if (GetTickCount() - start >= timeoutMs) return nullptr;
@@ -158,6 +173,12 @@ void PressCloseBox(HWND window) {
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+int ProgressPosition(HWND bar) {
+    DWORD_PTR position = 0;
+    if (!SendMessageTimeoutA(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &position)) return -1;
+    return static_cast<int>(position);
+}
+
 int ComboCount(HWND combo) {
     DWORD_PTR count = 0;
     SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count);
@@ -165,24 +186,31 @@ int ComboCount(HWND combo) {
 }
 
 std::string ComboItem(HWND combo, int index) {
-    // Asked in UTF-16: across processes Wine answers the ANSI form of CB_GETLBTEXT with the item's
-    // UTF-16 text, cut to the ANSI length.
+    // Asked for in UTF-16: Wine hands another process's CB_GETLBTEXT over as UTF-16 even to the
+    // ANSI call.
     wchar_t text[512] = {};
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, index, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length) ||
-        static_cast<LRESULT>(length) == CB_ERR || length >= 512)
-        return {};
     if (!SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                              kSendTimeoutMs, &length) ||
-        static_cast<LRESULT>(length) == CB_ERR)
+        static_cast<LRESULT>(length) == CB_ERR || length >= 512)
         return {};
-    char ansi[1024] = {};
+    char ansi[1024];
     const int bytes = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), ansi, sizeof ansi, nullptr, nullptr);
-    return std::string(ansi, bytes > 0 ? static_cast<size_t>(bytes) : 0);
+    return std::string(ansi, bytes);
 }
 
 int ComboSelection(HWND combo) {
     DWORD_PTR selection = 0;
     SendMessageTimeoutA(combo, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
     return static_cast<int>(static_cast<LRESULT>(selection));
+}
+
+int SelectComboItem(HWND combo, int index) {
+    DWORD_PTR selection = static_cast<DWORD_PTR>(CB_ERR);
+    SendMessageTimeoutA(combo, CB_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &selection);
+    return static_cast<int>(static_cast<LRESULT>(selection));
+}
+
+void ChooseSystemCommand(HWND window, UINT commandId) {
+    PostMessageA(window, WM_SYSCOMMAND, commandId, 0);
 }

@@ -17,7 +17,8 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     // Starts the program with the given current folder (empty: the test's own) and arguments
-    // after the program's name. False, with the reason in error(), when it could not be started.
+    // (appended to the quoted program path). False, with the reason in error(), when it could not
+    // be started.
     bool Start(const std::string& program, const std::string& currentFolder = {}, const std::string& arguments = {});
     const std::string& error() const { return error_; }
 
@@ -38,6 +39,9 @@ HWND FindTopWindow(DWORD processId, const char* className, const char* caption);
 HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs = 10000);
 // Dialogs and message boxes share the class "#32770".
 HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs = 10000);
+// A visible dialog or message box of the process with this caption that `accept` takes, for
+// telling apart windows that share a caption; null if none appears in time.
+HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs = 10000);
 // A second dialog with that caption (any caption: null) besides `other`, such as a message box
 // over a dialog of the same caption, or a dialog that a dialog opened.
 HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs = 10000);
@@ -59,6 +63,13 @@ void PressKey(HWND window, UINT virtualKey);
 // The close box of the window's caption.
 void PressCloseBox(HWND window);
 
+// The position of a progress bar; -1 when it does not answer.
+int ProgressPosition(HWND bar);
+
 int ComboCount(HWND combo);
 std::string ComboItem(HWND combo, int index);
 int ComboSelection(HWND combo);
+// Selects an entry as the user's choice does; CB_ERR when there is no such entry.
+int SelectComboItem(HWND combo, int index);
+// A command of the window's system menu, as if the user chose it (its id, such as SC_CLOSE).
+void ChooseSystemCommand(HWND window, UINT commandId);

@@ -124,6 +124,15 @@ map_drive() {
     ln -sfn "$2" "$WINEPREFIX/dosdevices/$1:"
 }
 
+# map_test_drives <build>: the drives that tests rely on in the current prefix: T: is the build
+# tree, where test programs find the programs under test; R: an empty folder of the prefix, for
+# installing from and into the root of a drive.
+map_test_drives() {
+    map_drive t "$1"
+    mkdir -p "$WINEPREFIX/drive_r"
+    map_drive r "$WINEPREFIX/drive_r"
+}
+
 # A virtual display on a free number; exports DISPLAY.
 start_display() {
     local fifo

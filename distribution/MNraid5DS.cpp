@@ -1,0 +1,7 @@
+#include "ProductProgram.h"
+
+const char kProductName[] = "Mendara RAID5 De-Stripper";
+const char kProductText[] =
+    "Mendara for RAID 5 ( Demo )\n\n"
+    "This is the demonstration edition of the RAID 5 de-stripper. It stands in for the real program so "
+    "that the shortcut \"Mendara RAID5 De-Stripper\" leads somewhere; it reads and changes nothing.";

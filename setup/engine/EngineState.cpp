@@ -1,0 +1,3 @@
+#include "EngineState.h"
+
+EngineState engineState;

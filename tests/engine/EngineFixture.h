@@ -1,0 +1,82 @@
+// What the engine's tests share: scratch folders, files, the installation record, the places
+// setup writes outside the installation folder, shortcuts read back, and the test host.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A folder below the prefix's temporary folder, removed with everything in it on destruction.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+    std::string path_;
+};
+
+// Removes a file or a folder tree, read-only entries included; true when nothing is left.
+bool RemoveTree(const std::string& path);
+// Creates the folder and any missing parents.
+bool MakeFolders(const std::string& path);
+bool WriteTextFile(const std::string& path, const std::string& text);
+// The file's bytes; empty when it cannot be read.
+std::string ReadTextFile(const std::string& path);
+bool Exists(const std::string& path);
+bool IsReadOnly(const std::string& path);
+// The names in a folder (no "." or ".."), sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
+
+// What a distribution file holds in the tests' fixtures, so that a copy can be recognised.
+std::string FixtureContent(const std::string& entry);
+// Writes every manifest entry into the folder, except those listed.
+void WriteDistribution(const std::string& folder, const std::vector<std::string>& leaveOut = {});
+
+// The installation record of the RAID 5 edition.
+void SetRecordLanguage(const std::string& language);
+std::string RecordValue(const char* valueName);  // "<absent>" when the key or value is missing
+void DeleteRecord();
+
+std::string WindowsFolder();
+std::string SystemFolder();
+std::string ShellFolder(const char* valueName);
+std::string AllUsersDesktopOf(const std::string& desktop);
+
+// Everything an installation or the finishing stage may leave outside the installation folder:
+// the copies in the Windows and System folders, the shortcuts on the desktops and in the Start
+// menu, the all-users desktop made by a test. Removed when the fixture is made and destroyed.
+class SetupLeftovers {
+public:
+    SetupLeftovers() { Remove(); }
+    ~SetupLeftovers() { Remove(); }
+    SetupLeftovers(const SetupLeftovers&) = delete;
+    SetupLeftovers& operator=(const SetupLeftovers&) = delete;
+    static void Remove();
+    // Creates "<drive>:\Documents and Settings\All Users\Desktop" (removed by Remove()).
+    static std::string MakeAllUsersDesktop();
+};
+
+struct ShellLink {
+    bool loaded = false;
+    std::string target;
+    std::string workingFolder;
+    std::string description;
+};
+// A shortcut file read back through the shell link object.
+ShellLink ReadShellLink(const std::string& path);
+
+// A copy of the test host in `folder`, with the given library beside it as ParseMSGRW5.dll
+// (none when library is empty). Returns the host's path.
+std::string PlaceHost(const std::string& folder, const std::string& library);
+// Test libraries of the build: "answers_all_messages", "fails_message_5", ...
+std::string TestLibrary(const std::string& name);
+
+// Message boxes and the progress dialog share the caption "Mendara".
+bool IsProgressDialog(HWND window);
+bool IsMessageBox(HWND window);

@@ -1,0 +1,126 @@
+// setup.exe from its start: the record's start values, the splash, the language dialog only
+// after the splash, and the ways out of the first two dialogs. Each case runs in a prefix of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BuildTree.h"
+#include "HostRun.h"
+#include "InstallationRecord.h"
+#include "ProgramDriver.h"
+#include "RecordSnapshot.h"
+#include "RegistryStore.h"
+#include "ResourceIds.h"
+#include "Sandbox.h"
+#include "WindowPicture.h"
+
+namespace {
+
+std::string RecordValue(const char* name) {
+    std::string value = "(no key)";
+    RegistryStore::ReadString(InstallationRecord::kRoot, InstallationRecord::kKey, name, value);
+    return value;
+}
+
+std::string TempPath() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    return temp;
+}
+
+// setup.exe with the test message library beside it, in a scratch distribution folder.
+class SetupFlowScenario : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_SANDBOXED_PREFIX();
+        ASSERT_TRUE(CopyFileA(BuildPath("setup/setup.exe").c_str(), (folder.path() + "\\setup.exe").c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA(BuildPath("tests/flow/ParseMSGRW5.dll").c_str(), (folder.path() + "\\ParseMSGRW5.dll").c_str(), FALSE));
+    }
+
+    // Starts setup and waits through the splash for the language dialog; the splash must be gone
+    // by then, and the run at least three seconds old.
+    HWND StartToLanguageDialog(ProgramRun& setup) {
+        const DWORD started = GetTickCount();
+        EXPECT_TRUE(setup.Start(folder.path() + "\\setup.exe", folder.path())) << setup.error();
+        HWND splash = WaitForTopWindow(setup.Id(), "#32770", nullptr, 10000);
+        EXPECT_NE(nullptr, splash) << "no splash";
+        if (!splash) return nullptr;
+        HWND dialog = WaitForDialogOtherThan(setup.Id(), "Mendara", splash, 15000);
+        EXPECT_NE(nullptr, dialog) << "no language dialog";
+        EXPECT_FALSE(IsWindow(splash) && IsWindowVisible(splash)) << "the splash is still on the screen";
+        EXPECT_GE(GetTickCount() - started, 3000u) << "the language dialog came before the splash's three seconds";
+        return dialog;
+    }
+
+    TempFolder folder{"setup-flow"};
+    RecordSnapshot record;
+};
+
+TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds) {
+    SetRecordValue(InstallationRecord::kFilePath, "C:\\earlier");
+    SetRecordValue(InstallationRecord::kLanguage, "German");
+    SetRecordValue(InstallationRecord::kLngFile, "FrenchW.dat");
+    ProgramRun setup;
+    ASSERT_TRUE(setup.Start(folder.path() + "\\setup.exe", folder.path())) << setup.error();
+    HWND splash = WaitForTopWindow(setup.Id(), "#32770", nullptr, 10000);
+    ASSERT_NE(nullptr, splash) << "no splash";
+    HWND picture = GetDlgItem(splash, IDC_SPLASH_PICTURE);
+    ASSERT_NE(nullptr, picture) << "the first window is not the splash";
+    RECT size{};
+    GetClientRect(picture, &size);
+    EXPECT_EQ(305, size.right) << "the picture control takes the picture's width";
+    EXPECT_EQ(255, size.bottom) << "and its height";
+    EXPECT_EQ(0, GetWindowLongA(splash, GWL_STYLE) & WS_CAPTION) << "the splash has a caption";
+    SaveWindowPicture(splash, "setup-splash");
+
+    // The record's start values are in place before the splash shows; LngFile is left alone.
+    EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath));
+    EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage));
+    EXPECT_EQ("FrenchW.dat", RecordValue(InstallationRecord::kLngFile));
+}
+
+TEST_F(SetupFlowScenario, TheLanguageDialogFollowsTheSplashAndEveryWayOutEndsSetupAtOnce) {
+    struct Case {
+        const char* what;
+        void (*leave)(HWND dialog);
+    } const cases[] = {
+        {"Exit", [](HWND dialog) { PressButton(dialog, IDCANCEL); }},
+        {"Esc", [](HWND dialog) { PressKey(dialog, VK_ESCAPE); }},
+        {"close box", [](HWND dialog) { PressCloseBox(dialog); }},
+    };
+    for (const Case& c : cases) {
+        DeleteRecord();
+        ProgramRun setup;
+        HWND dialog = StartToLanguageDialog(setup);
+        ASSERT_NE(nullptr, dialog) << c.what;
+        HWND list = GetDlgItem(dialog, IDC_LANGUAGE_LIST);
+        EXPECT_EQ("Dutch", ComboItem(list, ComboSelection(list))) << c.what << ": the first choice";
+        c.leave(dialog);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(setup.WaitForExit(10000, exitCode)) << c.what << " did not end setup";
+        EXPECT_EQ(0u, exitCode) << c.what;
+        EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath)) << c.what;
+        EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage)) << c.what;
+        EXPECT_EQ("", RecordValue(InstallationRecord::kLngFile)) << c.what << ": LngFile was written";
+    }
+}
+
+TEST_F(SetupFlowScenario, NextLeadsToTheFolderDialogWhoseQuitEndsTheRun) {
+    ProgramRun setup;
+    HWND language = StartToLanguageDialog(setup);
+    ASSERT_NE(nullptr, language);
+    PressButton(language, IDOK);
+    HWND folderDialog = WaitForDialogOtherThan(setup.Id(), "Mendara", language, 10000);
+    ASSERT_NE(nullptr, folderDialog) << "no folder dialog after Next";
+    ASSERT_NE(nullptr, GetDlgItem(folderDialog, IDC_FOLDER_TEXT)) << "a message instead: " << MessageBoxText(folderDialog);
+    EXPECT_EQ("C:\\Program Files\\Mendara for RAID 5 ( Demo )", ItemText(folderDialog, IDC_FOLDER_TEXT));
+    PressCloseBox(folderDialog);
+    HWND question = WaitForDialog(setup.Id(), "Setup for Mendara RAID 5");
+    ASSERT_NE(nullptr, question);
+    PressButton(question, IDYES);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(setup.WaitForExit(10000, exitCode));
+    EXPECT_EQ(0u, exitCode);
+}
+
+}  // namespace

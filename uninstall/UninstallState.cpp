@@ -1,0 +1,3 @@
+#include "UninstallState.h"
+
+UninstallState uninstallState;
