@@ -71,7 +71,29 @@ TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds
     EXPECT_EQ(305, size.right) << "the picture control takes the picture's width";
     EXPECT_EQ(255, size.bottom) << "and its height";
     EXPECT_EQ(0, GetWindowLongA(splash, GWL_STYLE) & WS_CAPTION) << "the splash has a caption";
-    SaveWindowPicture(splash, "setup-splash");
+
+    // On the screen: the picture in its shades of teal, pale yellow around it. The splash's
+    // thread runs no message loop, so it must have painted itself when it was created.
+    RECT shown{};
+    GetWindowRect(picture, &shown);
+    const std::vector<COLORREF> pixels = ScreenPixels(shown);
+    ASSERT_EQ(305u * 255u, pixels.size());
+    size_t teal = 0;
+    for (COLORREF p : pixels)
+        if (GetBValue(p) >= GetRValue(p) && GetGValue(p) > GetRValue(p)) ++teal;
+    EXPECT_GT(teal, pixels.size() * 9 / 10) << "the picture is not on the screen";
+    RECT whole{};
+    GetWindowRect(splash, &whole);
+    // Under Wine the dialog is wider than its picture; the strip beside it, short of the frame,
+    // shows the background.
+    const int frame = GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXBORDER);
+    if (whole.right - frame > shown.right) {
+        const RECT beside{shown.right, shown.top, whole.right - frame, shown.top + 10};
+        size_t other = 0;
+        for (COLORREF p : ScreenPixels(beside)) other += p != RGB(253, 250, 130);
+        EXPECT_EQ(0u, other) << "pixels beside the picture that are not pale yellow";
+    }
+    SaveWindowPictureAsShown(splash, "setup-splash");
 
     // The record's start values are in place before the splash shows; LngFile is left alone.
     EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath));
