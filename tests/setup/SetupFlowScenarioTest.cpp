@@ -145,4 +145,49 @@ TEST_F(SetupFlowScenario, NextLeadsToTheFolderDialogWhoseQuitEndsTheRun) {
     EXPECT_EQ(0u, exitCode);
 }
 
+bool IsQuestion(HWND window) {
+    return GetDlgItem(window, IDYES) != nullptr;
+}
+
+bool IsNotice(HWND window) {
+    return GetDlgItem(window, IDC_PROGRESS_BAR) == nullptr && GetDlgItem(window, IDYES) == nullptr &&
+           !MessageBoxText(window).empty();
+}
+
+// The whole run from the distribution folder: the language chosen in the first dialog and the
+// folder accepted in the second reach the installation and its record.
+TEST_F(SetupFlowScenario, ACompleteRunInstallsIntoTheAcceptedFolderWithTheChosenLanguage) {
+    const std::string dist = BuildPath("dist");
+    const std::string installed = "C:\\Program Files\\Mendara for RAID 5 ( Demo )";
+    ProgramRun setup;
+    ASSERT_TRUE(setup.Start(dist + "\\setup.exe", dist)) << setup.error();
+    HWND language = WaitForDialog(setup.Id(), "Mendara", 15000);
+    ASSERT_NE(nullptr, language) << "no language dialog";
+    HWND list = GetDlgItem(language, IDC_LANGUAGE_LIST);
+    ASSERT_NE(nullptr, list) << "not the language dialog";
+    SendMessageA(list, CB_SETCURSEL, 2, 0);
+    PostMessageA(language, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    PressButton(language, IDOK);
+
+    HWND folderDialog = WaitForDialogOtherThan(setup.Id(), "Mendara", language, 10000);
+    ASSERT_NE(nullptr, folderDialog) << "no folder dialog";
+    ASSERT_EQ(installed, ItemText(folderDialog, IDC_FOLDER_TEXT));
+    PressButton(folderDialog, IDOK);
+
+    HWND question = WaitForDialogWhere(setup.Id(), "Mendara", &IsQuestion, 60000);
+    ASSERT_NE(nullptr, question) << "the installation did not reach its question about desktop shortcuts";
+    PressButton(question, IDYES);
+    HWND notice = WaitForDialogWhere(setup.Id(), "Mendara", &IsNotice, 20000);
+    ASSERT_NE(nullptr, notice) << "no completion notice";
+    PressButton(notice, IDOK);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(setup.WaitForExit(20000, exitCode)) << "setup did not end after the installation";
+    EXPECT_EQ(0u, exitCode);
+
+    EXPECT_EQ(installed, RecordValue(InstallationRecord::kFilePath));
+    EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage));
+    EXPECT_EQ("FrenchW.dat", RecordValue(InstallationRecord::kLngFile));
+    EXPECT_TRUE(FileExists(installed + "\\MNraid5.exe"));
+}
+
 }  // namespace
