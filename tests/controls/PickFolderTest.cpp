@@ -9,103 +9,11 @@
 #include <string>
 #include <thread>
 
+#include "OwnDialogs.h"
 #include "PickFolder.h"
+#include "ProgramDriver.h"
 
 namespace {
-
-const DWORD kWaitMs = 20000;
-
-struct ChildQuery {
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchChildClass(HWND child, LPARAM param) {
-    auto* query = reinterpret_cast<ChildQuery*>(param);
-    char name[64] = {};
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpA(name, query->className) != 0) return TRUE;
-    query->found = child;
-    return FALSE;
-}
-
-HWND ChildOfClass(HWND window, const char* className) {
-    ChildQuery query{className, nullptr};
-    EnumChildWindows(window, &MatchChildClass, reinterpret_cast<LPARAM>(&query));
-    return query.found;
-}
-
-struct DialogQuery {
-    const char* caption;     // null: any
-    const char* childClass;  // null: any
-    HWND found;
-};
-
-BOOL CALLBACK MatchOwnDialog(HWND window, LPARAM param) {
-    auto* query = reinterpret_cast<DialogQuery*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char name[64] = {}, text[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    GetWindowTextA(window, text, sizeof text);
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(window) || lstrcmpA(name, "#32770") != 0) return TRUE;
-    if (query->caption && lstrcmpA(text, query->caption) != 0) return TRUE;
-    if (query->childClass && !ChildOfClass(window, query->childClass)) return TRUE;
-    query->found = window;
-    return FALSE;
-}
-
-// Asks until the answer is yes or the time is up.
-template <typename Check>
-void PollUntil(Check check) {
-    const DWORD start = GetTickCount();
-    while (!check() && GetTickCount() - start < kWaitMs) Sleep(50);
-}
-
-// A visible dialog of this process with the caption (or any) that holds a child of the class (or any).
-HWND WaitForOwnDialog(const char* caption, const char* childClass) {
-    DialogQuery query{caption, childClass, nullptr};
-    PollUntil([&] {
-        EnumWindows(&MatchOwnDialog, reinterpret_cast<LPARAM>(&query));
-        return query.found != nullptr;
-    });
-    return query.found;
-}
-
-void Press(HWND dialog, int button) {
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-}
-
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char text[MAX_PATH] = {};
-    TVITEMA data{};
-    data.mask = TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = text;
-    data.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-    return text;
-}
-
-struct TextQuery {
-    const std::string* text;
-    bool found;
-};
-
-BOOL CALLBACK MatchChildText(HWND child, LPARAM param) {
-    auto* query = reinterpret_cast<TextQuery*>(param);
-    char buffer[512] = {};
-    GetWindowTextA(child, buffer, sizeof buffer);
-    if (*query->text != buffer) return TRUE;
-    query->found = true;
-    return FALSE;
-}
-
-bool HasChildWithText(HWND window, const std::string& text) {
-    TextQuery query{&text, false};
-    EnumChildWindows(window, &MatchChildText, reinterpret_cast<LPARAM>(&query));
-    return query.found;
-}
 
 // A folder below the temporary folder, removed again at the end of the test.
 class ScratchFolder {
@@ -132,11 +40,10 @@ std::string CurrentFolder() {
 struct BrowserSeen {
     bool opened = false;
     bool titleShown = false;
-    std::string selected;        // the selected tree item
-    std::string selectedParent;  // and its parent
+    BrowserSelection selection;
 };
 
-// Runs the shell's browser for `start` and answers it with `button` once `expected` is selected.
+// Runs the shell's browser for `folder` and answers it with `button` once `expected` is selected.
 bool RunShellBrowser(std::string& folder, const std::string& expected, int button, BrowserSeen& seen) {
     const std::string title = "Please specify a folder for Copying...";
     std::thread answer([&] {
@@ -144,18 +51,8 @@ bool RunShellBrowser(std::string& folder, const std::string& expected, int butto
         if (!browser) return;
         seen.opened = true;
         seen.titleShown = HasChildWithText(browser, title);
-        HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-        // The browser moves to the start folder as it initialises.
-        PollUntil([&] {
-            auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-            seen.selected = selected ? TreeItemText(tree, selected) : std::string();
-            auto parent = selected ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_PARENT,
-                                                                              reinterpret_cast<LPARAM>(selected)))
-                                   : nullptr;
-            seen.selectedParent = parent ? TreeItemText(tree, parent) : std::string();
-            return seen.selected == expected;
-        });
-        Press(browser, button);
+        seen.selection = WaitForBrowserSelection(browser, expected);
+        PressButton(browser, button);
     });
     const bool picked = PickFolder(folder, nullptr, false, title);
     answer.join();
@@ -169,8 +66,8 @@ TEST(PickFolder, ShellBrowserOpensOnTheStartFolderAndGivesItBackOnOk) {
     const bool picked = RunShellBrowser(folder, "pick-shell-start", IDOK, seen);
     ASSERT_TRUE(seen.opened) << "no folder browser appeared";
     EXPECT_TRUE(seen.titleShown) << "the title is not shown in the browser";
-    EXPECT_EQ("pick-shell-start", seen.selected) << "the start folder is not selected";
-    EXPECT_EQ("Temp", seen.selectedParent) << "the selected item is not the start folder below Temp";
+    EXPECT_EQ("pick-shell-start", seen.selection.item) << "the start folder is not selected";
+    EXPECT_EQ("Temp", seen.selection.parent) << "the selected item is not the start folder below Temp";
     EXPECT_TRUE(picked);
     EXPECT_EQ(start.path(), folder);
 }
@@ -181,7 +78,7 @@ TEST(PickFolder, ShellBrowserCancelledLeavesTheFolderAsItWas) {
     BrowserSeen seen;
     const bool picked = RunShellBrowser(folder, "pick-shell-cancel", IDCANCEL, seen);
     ASSERT_TRUE(seen.opened) << "no folder browser appeared";
-    EXPECT_EQ("pick-shell-cancel", seen.selected);
+    EXPECT_EQ("pick-shell-cancel", seen.selection.item);
     EXPECT_FALSE(picked);
     EXPECT_EQ(start.path(), folder);
 }
@@ -217,7 +114,7 @@ bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
             seen.folderListSelection = static_cast<int>(SendDlgItemMessageA(dialog, lst2, LB_GETCURSEL, 0, 0));
             return seen.folderListSelection == 0;
         });
-        Press(dialog, button);
+        PressButton(dialog, button);
     });
     const bool picked = PickFolder(folder, nullptr, true, title);
     answer.join();

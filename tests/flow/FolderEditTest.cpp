@@ -2,12 +2,19 @@
 // double that answers from a script: the Browse button it creates and what a click applies.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <deque>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "Dialog.h"
 #include "FolderEdit.h"
+#include "HostRun.h"
+#include "OwnDialogs.h"
+#include "ProgramDriver.h"
 #include "ResourceIds.h"
 #include "SetupState.h"
 
@@ -60,8 +67,9 @@ bool ScriptedPicker(std::string& folder, HWND owner, bool useClassicDialog, cons
 
 class FolderEditHost : public Dialog {
 public:
-    explicit FolderEditHost(BOOL classicPicker) : Dialog(IDD_INSTALL_FOLDER, nullptr), classicPicker_(classicPicker) {}
-    FolderEdit edit{&ScriptedPicker};
+    explicit FolderEditHost(BOOL classicPicker, FolderPicker picker = &ScriptedPicker)
+        : Dialog(IDD_INSTALL_FOLDER, nullptr), edit(picker), classicPicker_(classicPicker) {}
+    FolderEdit edit;
 
 protected:
     void DoDataExchange(DataExchange& exchange) override {
@@ -169,6 +177,41 @@ TEST(FolderEditFlag, OnlyTheLowestBitOfTheClassicFlagCounts) {
         EXPECT_EQ((flag & 1) != 0, calls[0].classic) << "flag " << flag;
     }
     setupState.folderDialogWindow = nullptr;
+}
+
+// Browse with the real picker: the shell's folder browser opens on the field's folder; cancelled,
+// it leaves the field as it was and the click applies that folder.
+TEST(FolderEditBrowse, OpensTheShellBrowserOnTheFieldsFolderAndACancelAppliesThatFolder) {
+    TempFolder start("browse-start");
+    FolderEditHost host(FALSE, &PickFolder);
+    ASSERT_TRUE(host.Create());
+    setupState.folderDialogWindow = host.Handle();
+    SetDlgItemTextA(host.Handle(), IDC_FOLDER_EDIT, start.path().c_str());
+
+    bool opened = false, titleShown = false;
+    BrowserSelection selection;
+    std::thread answer([&] {
+        HWND browser = WaitForOwnDialog(nullptr, WC_TREEVIEWA);
+        if (!browser) return;
+        opened = true;
+        titleShown = HasChildWithText(browser, "Pick a folder");
+        selection = WaitForBrowserSelection(browser, "browse-start");
+        PressButton(browser, IDCANCEL);
+    });
+    SendMessageA(host.Handle(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(host.Item(IDC_BROWSE_BUTTON)));
+    answer.join();
+
+    ASSERT_TRUE(opened) << "Browse did not open the shell's folder browser";
+    EXPECT_TRUE(titleShown) << "the picker's title is not shown";
+    EXPECT_EQ("browse-start", selection.item) << "the field's folder is not selected";
+    EXPECT_EQ("Temp", selection.parent);
+    char field[MAX_PATH] = {};
+    GetDlgItemTextA(host.Handle(), IDC_FOLDER_EDIT, field, MAX_PATH);
+    EXPECT_EQ(start.path(), field);
+    EXPECT_EQ(start.path() + "\\Mendara for RAID 5 ( Demo )", setupState.installFolder);
+    setupState.folderDialogWindow = nullptr;
+    setupState.installFolder.clear();
 }
 
 }  // namespace
