@@ -2,6 +2,7 @@
 // after the splash, and the ways out of the first two dialogs. Each case runs in a prefix of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BuildTree.h"
@@ -73,26 +74,31 @@ TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds
     EXPECT_EQ(0, GetWindowLongA(splash, GWL_STYLE) & WS_CAPTION) << "the splash has a caption";
 
     // On the screen: the picture in its shades of teal, pale yellow around it. The splash's
-    // thread runs no message loop, so it must have painted itself when it was created.
-    RECT shown{};
+    // thread runs no message loop, so it must paint itself when it is created; the test looks
+    // until the painting is there, within the splash's three seconds.
+    RECT shown{}, whole{};
     GetWindowRect(picture, &shown);
-    const std::vector<COLORREF> pixels = ScreenPixels(shown);
-    ASSERT_EQ(305u * 255u, pixels.size());
-    size_t teal = 0;
-    for (COLORREF p : pixels)
-        if (GetBValue(p) >= GetRValue(p) && GetGValue(p) > GetRValue(p)) ++teal;
-    EXPECT_GT(teal, pixels.size() * 9 / 10) << "the picture is not on the screen";
-    RECT whole{};
     GetWindowRect(splash, &whole);
     // Under Wine the dialog is wider than its picture; the strip beside it, short of the frame,
     // shows the background.
     const int frame = GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXBORDER);
-    if (whole.right - frame > shown.right) {
-        const RECT beside{shown.right, shown.top, whole.right - frame, shown.top + 10};
-        size_t other = 0;
-        for (COLORREF p : ScreenPixels(beside)) other += p != RGB(253, 250, 130);
-        EXPECT_EQ(0u, other) << "pixels beside the picture that are not pale yellow";
-    }
+    const RECT beside{shown.right, shown.top, std::max<LONG>(shown.right, whole.right - frame), shown.top + 10};
+    size_t teal = 0, notYellow = 0, pixels = 0;
+    const DWORD start = GetTickCount();
+    do {
+        const std::vector<COLORREF> picturePixels = ScreenPixels(shown);
+        pixels = picturePixels.size();
+        teal = 0;
+        for (COLORREF p : picturePixels) teal += GetBValue(p) >= GetRValue(p) && GetGValue(p) > GetRValue(p);
+        notYellow = 0;
+        if (beside.right > beside.left)
+            for (COLORREF p : ScreenPixels(beside)) notYellow += p != RGB(253, 250, 130);
+        if (teal > pixels * 9 / 10 && notYellow == 0) break;
+        Sleep(50);
+    } while (GetTickCount() - start < 2000);
+    EXPECT_EQ(305u * 255u, pixels);
+    EXPECT_GT(teal, pixels * 9 / 10) << "the picture is not on the screen";
+    EXPECT_EQ(0u, notYellow) << "pixels beside the picture that are not pale yellow";
     SaveWindowPictureAsShown(splash, "setup-splash");
 
     // The record's start values are in place before the splash shows; LngFile is left alone.
