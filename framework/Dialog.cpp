@@ -1,5 +1,16 @@
 #include "Dialog.h"
 
+#include "DialogInit.h"
+
+namespace {
+
+BOOL CALLBACK TellChildOfColorChange(HWND child, LPARAM) {
+    SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
+}  // namespace
+
 void BindControl(DataExchange& exchange, int controlId, Window& control) {
     if (exchange.saving || control.Handle()) return;
     if (!control.SubclassWindow(exchange.dialog.Item(controlId))) exchange.failed = true;
@@ -62,6 +73,8 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (ReflectToChild(message, wParam, lParam, result)) return result;
     if (HandleMessage(message, wParam, lParam, result)) return result;
+    // The system tells top-level windows only; controls that keep system colours must hear it too.
+    if (message == WM_SYSCOLORCHANGE) EnumChildWindows(Handle(), &TellChildOfColorChange, 0);
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         if (LOWORD(wParam) == IDOK) {
             OnOK();
@@ -88,5 +101,6 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND window, UINT message, WPARAM, LPA
             DestroyWindow(window);
         return FALSE;
     }
+    ApplyDialogInit(window, GetModuleHandleA(nullptr), self->templateId_);
     return self->OnInitDialog();
 }

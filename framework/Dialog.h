@@ -1,4 +1,6 @@
-// A window built from a dialog-template resource, modal or modeless. Derived classes override the
+// A window built from a dialog-template resource, modal or modeless. The items that the
+// template's initialisation data (RT_DLGINIT) names are in their lists before OnInitDialog runs,
+// and a system colour change reaches the dialog's controls as well. Derived classes override the
 // virtual steps (OnInitDialog, OnOK, OnCancel, DoDataExchange) and, for their own messages,
 // HandleMessage, which stands for a message map: what it does not handle gets the standard
 // dialog handling.

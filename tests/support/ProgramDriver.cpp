@@ -15,13 +15,14 @@ struct WindowQuery {
     const char* caption;
     bool (*accept)(HWND);
     HWND found;
+    HWND except = nullptr;
 };
 
 BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
     auto* query = reinterpret_cast<WindowQuery*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != query->processId || !IsWindowVisible(window)) return TRUE;
+    if (owner != query->processId || !IsWindowVisible(window) || window == query->except) return TRUE;
     char text[512];
     if (query->className) {
         GetClassNameA(window, text, sizeof text);
@@ -92,6 +93,17 @@ HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
     return WaitForTopWindow(processId, "#32770", caption, timeoutMs);
 }
 
+HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WindowQuery query{processId, "#32770", caption, nullptr, nullptr, other};
+        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+        if (query.found) return query.found;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
 HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -139,6 +151,12 @@ std::string MessageBoxText(HWND box) {
         if (item) return WindowText(item);
     }
     return {};
+}
+
+void SetItemText(HWND dialog, int controlId, const std::string& text) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
 }
 
 void PressButton(HWND dialog, int controlId) {

@@ -42,6 +42,9 @@ HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs = 10000
 // A visible dialog or message box of the process with this caption that `accept` takes, for
 // telling apart windows that share a caption; null if none appears in time.
 HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs = 10000);
+// A second dialog with that caption (any caption: null) besides `other`, such as a message box
+// over a dialog of the same caption, or a dialog that a dialog opened.
+HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs = 10000);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 std::string WindowText(HWND window);
@@ -49,6 +52,9 @@ std::string ItemText(HWND dialog, int controlId);
 bool ItemVisible(HWND dialog, int controlId);
 // The message of a message box.
 std::string MessageBoxText(HWND box);
+
+// Replaces a control's text, as typing would.
+void SetItemText(HWND dialog, int controlId, const std::string& text);
 
 // The dialog gets BN_CLICKED from its button, as from a mouse click.
 void PressButton(HWND dialog, int controlId);

@@ -4,7 +4,16 @@
 
 #include <windows.h>
 #include <string>
+#include <vector>
 
 // Saves what the screen shows of the window (with its caption bar) as screens\<name>.bmp in the
-// build tree. False when the picture could not be taken or written.
+// build tree, after letting the window paint. False when the picture could not be taken or written.
 bool SaveWindowPicture(HWND window, const std::string& name);
+
+// The same without asking the window to paint first, for a window whose thread runs no message
+// loop (a request to paint would wait for that thread).
+bool SaveWindowPictureAsShown(HWND window, const std::string& name);
+
+// What the screen shows in the rectangle (screen coordinates), row by row from the top; empty
+// when it cannot be read.
+std::vector<COLORREF> ScreenPixels(const RECT& area);

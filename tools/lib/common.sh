@@ -74,6 +74,8 @@ new_template_prefix() {
     start_wineserver
     wine_quiet wineboot -i || die "wineboot failed in $prefix"
     sandbox_prefix "$prefix"
+    # A network share inside the prefix, \\localhost\share, for tests of network paths.
+    mkdir -p "$prefix/dosdevices/unc/localhost/share"
     use_virtual_desktop
     wineserver -k
     wineserver -w

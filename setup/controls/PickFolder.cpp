@@ -1,0 +1,59 @@
+#include "PickFolder.h"
+
+#include <shlobj.h>
+
+#include "ClassicFolderDialog.h"
+#include "Handles.h"
+
+namespace {
+
+bool PickWithShell(std::string& folder, HWND owner, const std::string& title) {
+    // The shell's browser needs COM on the calling thread.
+    ComInitScope com;
+    char displayName[MAX_PATH] = {};
+    BROWSEINFOA info{};
+    info.hwndOwner = owner;
+    info.pszDisplayName = displayName;
+    info.lpszTitle = title.c_str();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = &SelectStartFolder;
+    info.lParam = reinterpret_cast<LPARAM>(folder.c_str());
+    LPITEMIDLIST item = SHBrowseForFolderA(&info);
+    if (!item) return false;
+
+    bool picked = false;
+    char path[MAX_PATH] = {};
+    if (SHGetPathFromIDListA(item, path)) {
+        folder = path;
+        picked = true;
+    }
+    ComPtr<IMalloc> allocator;
+    if (FAILED(SHGetMalloc(allocator.Put()))) return false;
+    allocator->Free(item);
+    return picked;
+}
+
+bool PickWithClassicDialog(std::string& folder, HWND owner, const std::string& title) {
+    // The classic dialog moves the process into every folder the user opens; setup reads its
+    // distribution folder from the current folder later, so it is put back.
+    char current[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+    ClassicFolderDialog dialog(owner, folder, title);
+    const bool picked = dialog.DoModal() == IDOK;
+    if (length > 0 && length < MAX_PATH) SetCurrentDirectoryA(current);
+    if (picked) folder = dialog.Folder();
+    return picked;
+}
+
+}  // namespace
+
+int CALLBACK SelectStartFolder(HWND window, UINT message, LPARAM, LPARAM data) {
+    if (message == BFFM_INITIALIZED) SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);
+    return 0;
+}
+
+bool PickFolder(std::string& folder, HWND owner, bool useClassicDialog, const std::string& title) {
+    const bool shellHasBrowser = LOBYTE(LOWORD(GetVersion())) >= 4;
+    if (shellHasBrowser && !useClassicDialog) return PickWithShell(folder, owner, title);
+    return PickWithClassicDialog(folder, owner, title);
+}

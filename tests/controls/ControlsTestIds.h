@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_BUTTON_HOST 300
+#define IDC_PLAIN_BUTTON 2001
+#define IDC_AFTER_PLAIN 2002
+#define IDI_TEST_ARROW 159

@@ -1,0 +1,46 @@
+// Runs the flow test host (tests/flow/flow_host.exe, with the test message library beside it)
+// and reads the result file it writes when the dialog under test returns.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ProgramDriver.h"
+
+class HostRun {
+public:
+    HostRun();
+    ~HostRun();
+
+    // Starts the host with the mode's arguments before the result file.
+    bool Start(const std::string& arguments, const std::string& currentFolder = {});
+    ProgramRun& program() { return program_; }
+    DWORD Id() const { return program_.Id(); }
+
+    // True with the exit code when the host ended in time.
+    bool WaitForExit(DWORD& exitCode) { return program_.WaitForExit(15000, exitCode); }
+    bool ResultWritten() const;
+    // The result file's values by name; empty when it was not written.
+    std::map<std::string, std::string> Result() const;
+
+private:
+    ProgramRun program_;
+    std::string resultFile_;
+};
+
+// A folder of the temporary folder, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name);
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool FolderExists(const std::string& path);
+bool FileExists(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+// Removes a folder with its files and folders; nothing happens when it is not there.
+void RemoveTree(const std::string& path);

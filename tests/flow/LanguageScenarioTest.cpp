@@ -1,0 +1,73 @@
+// The language dialog and the language picture path in the test host, driven from outside.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostRun.h"
+#include "InstallationRecord.h"
+#include "RecordSnapshot.h"
+#include "ResourceIds.h"
+#include "Sandbox.h"
+#include "WindowPicture.h"
+
+namespace {
+
+TEST(LanguageDialogScenario, ListsTheFourLanguagesAndNextTakesTheSelectedOne) {
+    REQUIRE_SANDBOXED_PREFIX();
+    struct Case {
+        int select;  // -1: leave the list as it opens
+        const char* chosen;
+    } const cases[] = {{-1, "Dutch"}, {2, "French"}, {3, "German"}};
+    for (const Case& c : cases) {
+        HostRun run;
+        ASSERT_TRUE(run.Start("language")) << run.program().error();
+        HWND dialog = WaitForDialog(run.Id(), "Mendara");
+        ASSERT_NE(nullptr, dialog) << c.chosen;
+        HWND list = GetDlgItem(dialog, IDC_LANGUAGE_LIST);
+        ASSERT_EQ(4, ComboCount(list));
+        const char* const languages[] = {"Dutch", "English", "French", "German"};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(languages[i], ComboItem(list, i)) << "item " << i;
+        EXPECT_EQ(0, ComboSelection(list)) << "the first language is not selected at the start";
+        EXPECT_EQ("&Next", ItemText(dialog, IDOK));
+        EXPECT_EQ("&Exit", ItemText(dialog, IDCANCEL));
+        if (c.select < 0) SaveWindowPicture(dialog, "setup-language-dialog");
+        if (c.select >= 0) {
+            SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(c.select), 0);
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        }
+        PressButton(dialog, IDOK);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(run.WaitForExit(exitCode)) << c.chosen;
+        const auto result = run.Result();
+        EXPECT_EQ(c.chosen, result.count("languageName") ? result.at("languageName") : "");
+        EXPECT_EQ("1", result.count("result") ? result.at("result") : "") << "DoModal's result";
+    }
+}
+
+TEST(LanguageBitmapPathScenario, WithoutARecordedLanguageSetupEndsWithAMessage) {
+    REQUIRE_SANDBOXED_PREFIX();
+    RecordSnapshot record;
+    struct Case {
+        const char* what;
+        void (*prepare)();
+    } const cases[] = {
+        {"no record key", [] { DeleteRecord(); }},
+        {"no Language value", [] { SetRecordValue(InstallationRecord::kFilePath, "x"); DeleteRecordValue(InstallationRecord::kLanguage); }},
+        {"an empty Language", [] { SetRecordValue(InstallationRecord::kLanguage, ""); }},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        HostRun run;
+        ASSERT_TRUE(run.Start("bitmap-path Common")) << run.program().error();
+        HWND box = WaitForDialog(run.Id(), "Mendara");
+        ASSERT_NE(nullptr, box) << c.what << ": no message";
+        EXPECT_EQ("Unable to determine Language Key", MessageBoxText(box)) << c.what;
+        PressButton(box, IDOK);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(run.WaitForExit(exitCode)) << c.what;
+        EXPECT_EQ(0u, exitCode) << c.what;
+        EXPECT_FALSE(run.ResultWritten()) << c.what << ": LanguageBitmapPath returned";
+    }
+}
+
+}  // namespace
