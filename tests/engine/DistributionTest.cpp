@@ -35,11 +35,10 @@ std::string ExpectedStart(const std::string& name) {
 
 TEST(Distribution, HoldsSetupItsLibraryEveryManifestFileAndTheLanguagePictures) {
     for (const char* entry : InstallManifest::kFiles) {
-        if (std::string(entry) == InstallManifest::kUninstaller && !DIST_HAS_UNINSTALLER) continue;
         const std::string content = ReadTextFile(Dist(entry));
         EXPECT_EQ(ExpectedStart(entry), content.substr(0, ExpectedStart(entry).size())) << entry;
     }
-    EXPECT_EQ(static_cast<bool>(DIST_HAS_SETUP), Exists(Dist("setup.exe")));
+    EXPECT_TRUE(Exists(Dist("setup.exe")));
     for (const char* language : {"English", "Dutch", "French"}) {
         for (const std::string kind : {"FlashScreen", "SetupCommonScreen"}) {
             const std::string path = Dist("Images/" + kind + language + ".bmp");
