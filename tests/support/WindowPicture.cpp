@@ -40,7 +40,13 @@ bool CaptureScreen(const RECT& r, ScreenImage& image) {
     return true;
 }
 
+std::string pictureFolder;
+
 }  // namespace
+
+void SetPictureFolder(const std::string& folder) {
+    pictureFolder = folder;
+}
 
 bool SaveWindowPicture(HWND window, const std::string& name) {
     // Let the window finish painting before the screen is read.
@@ -59,7 +65,7 @@ bool SaveWindowPictureAsShown(HWND window, const std::string& name) {
     file.bfOffBits = sizeof file + sizeof image.header;
     file.bfSize = file.bfOffBits + image.header.biSizeImage;
 
-    const std::string folder = BuildPath("screens");
+    const std::string folder = pictureFolder.empty() ? BuildPath("screens") : pictureFolder;
     CreateDirectoryA(folder.c_str(), nullptr);
     FileHandle out(CreateFileA((folder + "\\" + name + ".bmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,10 +1,13 @@
-// Pictures of windows for the gallery: tools/test turns what tests save here into
+// Pictures of windows for the gallery: tools/test turns what tests save into
 // build/screens/<name>.png.
 #pragma once
 
 #include <windows.h>
 #include <string>
 #include <vector>
+
+// Where pictures go instead of screens\ in the build tree (the demo keeps its own).
+void SetPictureFolder(const std::string& folder);
 
 // Saves what the screen shows of the window (with its caption bar) as screens\<name>.bmp in the
 // build tree, after letting the window paint. False when the picture could not be taken or written.

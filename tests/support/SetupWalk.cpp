@@ -1,0 +1,159 @@
+#include "SetupWalk.h"
+
+#include "ResourceIds.h"
+#include "WindowPicture.h"
+
+namespace {
+
+const char kCaption[] = "Mendara";
+const char kQuitCaption[] = "Setup for Mendara RAID 5";
+const DWORD kPollMs = 20;
+const DWORD kRunLimitMs = 120000;  // a whole installation, with large files
+
+bool Has(HWND window, int controlId) {
+    return GetDlgItem(window, controlId) != nullptr;
+}
+bool IsSplash(HWND w) {
+    return Has(w, IDC_SPLASH_PICTURE) && !Has(w, IDC_PROGRESS_BAR);
+}
+bool IsLanguageDialog(HWND w) {
+    return Has(w, IDC_LANGUAGE_LIST);
+}
+bool IsFolderDialog(HWND w) {
+    return Has(w, IDC_FOLDER_TEXT);
+}
+bool IsProgressDialog(HWND w) {
+    return Has(w, IDC_PROGRESS_BAR);
+}
+// Message boxes have none of the dialogs' controls (their text is numbered 0xFFFF or 100).
+bool IsMessageBox(HWND w) {
+    return !IsLanguageDialog(w) && !IsFolderDialog(w) && !IsProgressDialog(w) && !IsSplash(w);
+}
+
+double SecondsSince(LARGE_INTEGER start) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+}
+
+// What a message box of an installation is, for its picture's name and its answer.
+std::string MessageKind(HWND box, HWND progress, bool askedDesktop) {
+    if (Has(box, IDYES)) return "desktop-question";
+    if (Has(box, IDCANCEL)) return "overwrite-question";
+    if (progress && ItemText(progress, IDC_PROGRESS_GROUP) == "Installation Not Completed Successfully")
+        return "incomplete";
+    return askedDesktop ? "completed" : "notice";
+}
+
+}  // namespace
+
+HWND WaitForSplash(DWORD processId, DWORD timeoutMs) {
+    return WaitForDialogWhere(processId, nullptr, &IsSplash, timeoutMs);
+}
+HWND WaitForLanguageDialog(DWORD processId, DWORD timeoutMs) {
+    return WaitForDialogWhere(processId, kCaption, &IsLanguageDialog, timeoutMs);
+}
+HWND WaitForFolderDialog(DWORD processId, DWORD timeoutMs) {
+    return WaitForDialogWhere(processId, kCaption, &IsFolderDialog, timeoutMs);
+}
+HWND WaitForProgressDialog(DWORD processId, DWORD timeoutMs) {
+    return WaitForDialogWhere(processId, kCaption, &IsProgressDialog, timeoutMs);
+}
+HWND WaitForSetupMessage(DWORD processId, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    do {
+        if (HWND box = WaitForDialogWhere(processId, kCaption, &IsMessageBox, 0)) return box;
+        if (HWND box = WaitForDialogWhere(processId, kQuitCaption, &IsMessageBox, 0)) return box;
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+bool SelectLanguage(HWND languageDialog, const std::string& language) {
+    HWND list = GetDlgItem(languageDialog, IDC_LANGUAGE_LIST);
+    for (int i = 0, count = ComboCount(list); i < count; ++i) {
+        if (ComboItem(list, i) != language) continue;
+        if (SelectComboItem(list, i) != i) return false;
+        PostMessageA(languageDialog, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+        return true;
+    }
+    return false;
+}
+
+SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers) {
+    SetupWalkResult result;
+    auto picture = [&](HWND window, const std::string& what, bool asShown = false) {
+        if (!answers.takePictures) return;
+        if (asShown)
+            SaveWindowPictureAsShown(window, "setup-" + what);
+        else
+            SaveWindowPicture(window, "setup-" + what);
+    };
+    const DWORD id = setup.Id();
+
+    // The splash's thread runs no message loop: its picture is taken as it shows.
+    if (HWND splash = WaitForSplash(id)) {
+        Sleep(300);
+        picture(splash, "splash", true);
+    }
+    HWND language = WaitForLanguageDialog(id);
+    if (!language) return result.stuck = "no language dialog", result;
+    if (!SelectLanguage(language, answers.language)) return result.stuck = "no language " + answers.language, result;
+    picture(language, "language");
+    PressButton(language, IDOK);
+
+    HWND folder = WaitForFolderDialog(id);
+    if (!folder) {
+        if (HWND box = WaitForSetupMessage(id, 0)) result.messages.push_back(MessageBoxText(box));
+        return result.stuck = "no folder dialog", result;
+    }
+    result.installFolder = ItemText(folder, IDC_FOLDER_TEXT);
+    picture(folder, "folder");
+    PressButton(folder, IDOK);
+
+    HWND progress = WaitForProgressDialog(id);
+    if (!progress) return result.stuck = "no progress dialog", result;
+    LARGE_INTEGER copyStart;
+    QueryPerformanceCounter(&copyStart);
+    HWND bar = GetDlgItem(progress, IDC_PROGRESS_BAR);
+    bool midwayTaken = false, endTaken = false, askedDesktop = false, copyEnded = false;
+    const DWORD start = GetTickCount();
+    while (setup.IsRunning() && GetTickCount() - start < kRunLimitMs) {
+        HWND box = WaitForSetupMessage(id, 0);
+        if (!box) {
+            const int position = IsWindow(bar) ? ProgressPosition(bar) : -1;
+            if (!midwayTaken && position >= 40 && position < 100) {
+                picture(progress, "progress-midway");
+                midwayTaken = true;
+            }
+            if (!endTaken && position == 100) {
+                picture(progress, "progress-end", true);  // at once: the next message box is near
+                endTaken = true;
+            }
+            Sleep(kPollMs);
+            continue;
+        }
+        const std::string kind = MessageKind(box, IsWindow(progress) ? progress : nullptr, askedDesktop);
+        if (kind != "overwrite-question" && !copyEnded) {
+            result.copySeconds = SecondsSince(copyStart);
+            copyEnded = true;
+        }
+        result.messages.push_back(MessageBoxText(box));
+        picture(box, "message-" + kind);
+        if (kind == "desktop-question") {
+            askedDesktop = true;
+            PressButton(box, answers.desktopShortcuts ? IDYES : IDNO);
+        } else if (kind == "overwrite-question") {
+            PressButton(box, answers.replaceInstalled ? IDOK : IDCANCEL);
+            QueryPerformanceCounter(&copyStart);  // the copying starts after the answer
+        } else {
+            PressButton(box, IDOK);
+        }
+        WaitForWindowGone(box);
+    }
+    result.ended = setup.WaitForExit(10000, result.exitCode);
+    if (!result.ended) result.stuck = "setup did not end";
+    return result;
+}
