@@ -109,7 +109,13 @@ use_prefix() {
     check_sandboxed "$1"
     wine_env "$1"
     start_wineserver
-    wine_quiet wineboot || die "wineboot failed in $1"
+    # A boot that meets a server still starting up fails; on a busy machine that happens.
+    local attempt
+    for attempt in 1 2 3; do
+        wine_quiet wineboot && return 0
+        sleep 1
+    done
+    die "wineboot failed in $1"
 }
 
 # Detached from our output: Wine's helpers would otherwise hold ctest's pipes open.
