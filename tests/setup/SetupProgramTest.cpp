@@ -1,5 +1,5 @@
-// What setup.exe carries besides its code: the manifest that asks for administrator rights in a
-// form that Windows XP's loader accepts, the version resource, and its pictures in their sizes.
+// What setup.exe carries besides its code: its pictures in their sizes, its string and its
+// dialogs. (Its manifest and version: tests/programs.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,51 +29,6 @@ protected:
     const std::string path = BuildPath("setup/setup.exe");
     LibraryHandle module;
 };
-
-TEST_F(SetupResources, TheManifestAsksForAdministratorRightsInAFormOlderLoadersAccept) {
-    const std::string manifest = Resource(MAKEINTRESOURCEA(24), 1);
-    ASSERT_FALSE(manifest.empty()) << "no application manifest";
-    struct Part {
-        const char* text;
-        bool present;
-        const char* why;
-    } const parts[] = {
-        {"<assemblyIdentity type=\"win32\" name=\"Mendara.setup\"", true, "an identity"},
-        {"<trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v2\">", true, "the rights request in the namespace XP knows"},
-        {"level=\"requireAdministrator\"", true, "administrator rights"},
-        {"asm.v3", false, "the namespace that XP SP2 and Server 2003 cannot read"},
-        {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", true, "Vista"},
-        {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", true, "Windows 7"},
-        {"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", true, "Windows 10"},
-    };
-    for (const Part& part : parts)
-        EXPECT_EQ(part.present, manifest.find(part.text) != std::string::npos)
-            << part.why << ": " << part.text << (part.present ? " missing" : " present");
-}
-
-TEST_F(SetupResources, TheVersionResourceNamesTheProductAndTheProgram) {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
-    ASSERT_GT(size, 0u) << "no version resource";
-    std::string info(size, '\0');
-    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, &info[0]));
-    auto text = [&](const char* name) {
-        char* value = nullptr;
-        UINT length = 0;
-        const std::string query = std::string("\\StringFileInfo\\040904E4\\") + name;
-        if (!VerQueryValueA(&info[0], query.c_str(), reinterpret_cast<void**>(&value), &length) || !value) return std::string();
-        return std::string(value);
-    };
-    EXPECT_EQ("Mendara for RAID 5 ( Demo )", text("ProductName"));
-    EXPECT_EQ("Setup of Mendara for RAID 5 ( Demo )", text("FileDescription"));
-    EXPECT_EQ("1.0.0.0", text("FileVersion"));
-    EXPECT_EQ("setup.exe", text("OriginalFilename"));
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(&info[0], "\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(MAKELONG(0, 1), fixed->dwFileVersionMS);
-    EXPECT_EQ(0u, fixed->dwFileVersionLS);
-}
 
 #pragma pack(push, 2)
 struct IconDirectoryEntry {
