@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "Handles.h"
 #include "InstallManifest.h"
 #include "RemoveFolderContents.h"
@@ -22,12 +23,6 @@ namespace {
 const double kSplashSeconds = 3.0;
 // 0.1 s after each entry but the uninstaller's, and once more after the loop.
 const double kPauseSeconds = 0.1 * ((InstallManifest::kCount - 1) + 1);
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
 
 void RemoveTree(const std::string& folder) {
     RemoveFolderContents(folder);
@@ -56,30 +51,8 @@ bool RunSetup(const std::string& setup, double& copySeconds, double& wholeSecond
 }
 
 double RunCopy(const std::string& from, const std::string& to) {
-    char comspec[MAX_PATH];
-    if (!GetEnvironmentVariableA("ComSpec", comspec, MAX_PATH)) return -1;
     CreateDirectoryA(to.c_str(), nullptr);
-    std::string line = "\"" + std::string(comspec) + "\" /c copy /y \"" + from + "*.*\" \"" + to + "\\\" >NUL";
-    std::vector<char> buffer(line.begin(), line.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                        &info))
-        return -1;
-    UniqueHandle process(info.hProcess);
-    UniqueHandle thread(info.hThread);
-    WaitForSingleObject(process.Get(), INFINITE);
-    QueryPerformanceCounter(&end);
-    return Seconds(start, end);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return TimeCommand("copy /y \"" + from + "*.*\" \"" + to + "\\\" >NUL");
 }
 
 double MegabytesIn(const std::string& folder) {

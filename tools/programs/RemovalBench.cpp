@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "Handles.h"
 #include "RemoveFolderContents.h"
 
@@ -39,12 +40,6 @@ bool MakeTree(const std::string& root) {
     return true;
 }
 
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
 double TimeOurRemoval(const std::string& root) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
@@ -55,29 +50,7 @@ double TimeOurRemoval(const std::string& root) {
 }
 
 double TimeRdRemoval(const std::string& root) {
-    char comspec[MAX_PATH];
-    if (!GetEnvironmentVariableA("ComSpec", comspec, MAX_PATH)) return -1;
-    std::string line = "\"" + std::string(comspec) + "\" /c rd /s /q \"" + root + "\"";
-    std::vector<char> buffer(line.begin(), line.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                        &info))
-        return -1;
-    UniqueHandle process(info.hProcess);
-    UniqueHandle thread(info.hThread);
-    WaitForSingleObject(process.Get(), INFINITE);
-    QueryPerformanceCounter(&end);
-    return Seconds(start, end);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return TimeCommand("rd /s /q \"" + root + "\"");
 }
 
 }  // namespace
