@@ -73,3 +73,11 @@ int ComboSelection(HWND combo);
 int SelectComboItem(HWND combo, int index);
 // A command of the window's system menu, as if the user chose it (its id, such as SC_CLOSE).
 void ChooseSystemCommand(HWND window, UINT commandId);
+
+// The texts of the item selected in a tree view of another process and of that item's parent;
+// empty where there is none or it cannot be read.
+struct TreeSelection {
+    std::string item;
+    std::string parent;
+};
+TreeSelection SelectedTreeItem(HWND tree);

@@ -1,0 +1,54 @@
+// What the install-and-remove scenarios share: the demo distribution on the empty drive R:, setup
+// run from there as from a CD, the installed uninstaller, and what an installation leaves in the
+// prefix read back. Each scenario runs in a prefix of its own, so none cleans up after itself.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "SetupWalk.h"
+#include "UninstallWalk.h"
+
+inline constexpr char kDistribution[] = "R:\\";
+inline constexpr char kDefaultFolder[] = "C:\\Program Files\\Mendara for RAID 5 ( Demo )";
+
+// "FilePath" as every run of setup records it at its start.
+std::string StartFilePath();
+// The uninstaller that setup puts into the Windows folder.
+std::string InstalledUninstaller();
+
+class Scenario : public testing::Test {
+protected:
+    // A sandboxed prefix with the whole distribution on R:.
+    void SetUp() override;
+
+    // Removes files from the distribution on R:.
+    void LeaveOut(const std::vector<std::string>& entries);
+    // Runs R:\setup.exe in R:\ from its start to its end with the answers given.
+    SetupWalkResult RunSetup(const SetupAnswers& answers);
+    // Runs an uninstaller (in its own folder, as its shortcut starts it) to its end.
+    UninstallWalkResult RunUninstaller(const std::string& program, const UninstallAnswers& answers);
+
+    // The first `handled` entries of the manifest are in their destinations, each a copy of the
+    // distribution's file; the others are in none of them.
+    void ExpectCopies(const std::string& installFolder, int handled);
+    // The program shortcuts on the desktop and in the Start menu's group, and the uninstaller's.
+    void ExpectShortcuts(const std::string& installFolder);
+    void ExpectNoProgramShortcuts();
+    // FilePath, Language and LngFile of the record ("<absent>" where missing).
+    void ExpectRecord(const std::string& filePath, const std::string& lngFile);
+};
+
+// Polls until the condition holds; false when it did not within the time.
+template <typename Condition>
+bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(50);
+    }
+    return true;
+}
