@@ -45,11 +45,15 @@ std::string DestinationFolder(InstallManifest::Destination destination, const st
     return installFolder;
 }
 
+}  // namespace
+
 std::string ProgramGroup() {
     return ShellFolder(ShellFolders::kPrograms) + "\\Mendara";
 }
 
-}  // namespace
+std::string DistributionUninstaller() {
+    return Join(kDistribution, "UninstallMNRaid5.exe");
+}
 
 std::string StartFilePath() {
     char temp[MAX_PATH] = {};
@@ -137,6 +141,11 @@ void Scenario::ExpectNoProgramShortcuts() {
             const std::string path = Join(place, std::string(shortcut.name) + ".lnk");
             EXPECT_FALSE(Exists(path)) << "expected no " << path << ", got one";
         }
+}
+
+void Scenario::ExpectNoUninstallShortcut() {
+    const std::string path = ProgramGroup() + "\\Uninstall Raid5.lnk";
+    EXPECT_FALSE(Exists(path)) << "expected no " << path << ", got one";
 }
 
 void Scenario::ExpectRecord(const std::string& filePath, const std::string& lngFile) {

@@ -171,7 +171,7 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
     LARGE_INTEGER copyStart;
     QueryPerformanceCounter(&copyStart);
     HWND bar = GetDlgItem(progress, IDC_PROGRESS_BAR);
-    bool midwayTaken = false, endTaken = false, askedDesktop = false, copyEnded = false;
+    bool midwayTaken = false, askedDesktop = false, copyEnded = false;
     const DWORD start = GetTickCount();
     while (setup.IsRunning() && GetTickCount() - start < kRunLimitMs) {
         HWND box = WaitForSetupMessage(id, 0);
@@ -180,10 +180,6 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
             if (!midwayTaken && position >= 40 && position < 100) {
                 picture(progress, "progress-midway", false);
                 midwayTaken = true;
-            }
-            if (!endTaken && position == 100) {
-                picture(progress, "progress-end", true);  // at once: the next message box is near
-                endTaken = true;
             }
             Sleep(kPollMs);
             continue;
@@ -194,6 +190,11 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
             result.progressAtEnd = IsWindow(bar) ? ProgressPosition(bar) : -1;
             result.groupAtEnd = IsWindow(progress) ? ItemText(progress, IDC_PROGRESS_GROUP) : std::string();
             copyEnded = true;
+            // The dialog as the copy left it, with the message box moved out of its way first.
+            if (IsWindow(progress) && (kind == "desktop-question" || kind == "incomplete")) {
+                SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                picture(progress, kind == "incomplete" ? "progress-incomplete" : "progress-end", false);
+            }
         }
         result.messages.push_back(MessageBoxText(box));
         picture(box, "message-" + kind, false);

@@ -27,7 +27,7 @@ struct SetupAnswers {
     bool desktopShortcuts = true;  // the desktop question
     bool replaceInstalled = true;  // the question before an installation is overwritten
     // Pictures of the windows passed: setup-splash, -language, -folder, -browse, -folder-browsed,
-    // -progress-midway, -progress-end, -message-<kind of message box>.
+    // -progress-midway, -progress-end or -progress-incomplete, -message-<kind of message box>.
     PictureChoice pictures;
 };
 

@@ -54,10 +54,10 @@ UninstallWalkResult WalkThroughUninstall(ProgramRun& uninstall, const UninstallA
 
         const DWORD removing = GetTickCount();
         while (uninstall.IsRunning() && GetTickCount() - removing < kRunLimitMs) {
-            if (!result.sawWaitWindow)
+            if (!result.waitWindowSeen)
                 if (HWND wait = FindTopWindow(id, "#32770", kWaitCaption)) {
                     picture(wait, "wait-window");
-                    result.sawWaitWindow = true;
+                    result.waitWindowSeen = IsWindowVisible(wait) != FALSE;
                 }
             if (HWND box = FindTopWindow(id, "#32770", kMessageCaption)) {
                 result.messages.push_back(MessageBoxText(box));

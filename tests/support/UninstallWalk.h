@@ -24,7 +24,7 @@ struct UninstallWalkResult {
     std::string label;                  // the dialog's line above the list, as it opened
     std::vector<std::string> editions;  // the list's entries
     bool aboutOpened = false;
-    bool sawWaitWindow = false;
+    bool waitWindowSeen = false;        // on the screen, and still there once its picture was taken
     std::vector<std::string> messages;  // the message boxes' texts, in order
     std::string stuck;
 };
