@@ -8,8 +8,6 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class InstallAndRemove : public Scenario {};
 
 TEST_F(InstallAndRemove, TheDefaultInstallationIsRemovedByTheUninstallerItInstalled) {

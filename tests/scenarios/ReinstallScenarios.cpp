@@ -7,8 +7,6 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 class Reinstall : public Scenario {};
 
 TEST_F(Reinstall, CancelAtTheOverwriteQuestionKeepsTheInstallationAndOkReplacesIt) {

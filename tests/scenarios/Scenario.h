@@ -29,6 +29,8 @@ inline constexpr char kIncompleteMessage[] =
 inline constexpr char kRemoved[] = "Selected  Product Removed Successfully";
 inline constexpr char kNothingInstalled[] = "Mendara for Windows already uninstalled";
 
+using Texts = std::vector<std::string>;
+
 // "FilePath" as every run of setup records it at its start.
 std::string StartFilePath();
 // The uninstaller that setup puts into the Windows folder, and the one on the distribution.
@@ -59,14 +61,3 @@ protected:
     // FilePath, Language and LngFile of the record ("<absent>" where missing).
     void ExpectRecord(const std::string& filePath, const std::string& lngFile);
 };
-
-// Polls until the condition holds; false when it did not within the time.
-template <typename Condition>
-bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(50);
-    }
-    return true;
-}

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
 const char kProduct[] = "\\Mendara for RAID 5 ( Demo )";
 const char kStagingFolder[] = "C:\\mnsetupdir";
 

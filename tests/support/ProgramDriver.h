@@ -47,6 +47,17 @@ HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWN
 HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs = 10000);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
+// Polls until the condition holds; false when it did not within the time.
+template <typename Condition>
+bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int controlId);
 bool ItemVisible(HWND dialog, int controlId);

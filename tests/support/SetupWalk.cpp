@@ -78,8 +78,9 @@ bool WaitForSelection(HWND browser, const std::string& folder, TreeSelection& se
 
 // Browse with `folder` in the hidden edit field, where a user's earlier pick would have left it:
 // the folder browser opens on it and is confirmed. False, with the reason, when it went wrong.
-// Wine's browser (8.0) does not find a folder made a moment before when it first looks for it,
-// and selects nothing; the walk then cancels it and browses again, as a user would.
+// Wine's browser (8.0) at times selects nothing when it first opens on a folder made shortly
+// before (seen with folders two levels below the drive, made during the run); opened again it
+// selects the folder. The walk then cancels it and browses again, as a user would.
 bool BrowseTo(HWND folderDialog, DWORD processId, const std::string& folder, const PictureTaker& picture,
               SetupWalkResult& result) {
     for (int attempt = 1; attempt <= kBrowseAttempts; ++attempt) {
