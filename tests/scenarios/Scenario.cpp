@@ -122,7 +122,8 @@ void Scenario::ExpectShortcuts(const std::string& installFolder) {
         for (const std::string& place : places) {
             const std::string path = Join(place, std::string(shortcut.name) + ".lnk");
             const ShellLink link = ReadShellLink(path);
-            ASSERT_TRUE(link.loaded) << "expected the shortcut " << path << ", got none";
+            EXPECT_TRUE(link.loaded) << "expected the shortcut " << path << ", got none";
+            if (!link.loaded) continue;
             EXPECT_EQ(workingFolder + InstallManifest::kFiles[shortcut.entry], link.target) << path;
             EXPECT_EQ(workingFolder, link.workingFolder) << path;
             EXPECT_EQ(shortcut.name, link.description) << path;
