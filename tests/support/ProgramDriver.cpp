@@ -275,3 +275,16 @@ TreeSelection SelectedTreeItem(HWND tree) {
     const HTREEITEM parent = item ? TreeItemAt(tree, TVGN_PARENT, item) : nullptr;
     return {TreeItemText(tree, memory, item), TreeItemText(tree, memory, parent)};
 }
+
+void SettleAccessTimes(const std::string& folder) {
+    // "C:", "C:\\Program Files", "C:\\Program Files\\Recovery": each listed to its end.
+    size_t end = 0;
+    do {
+        end = folder.find('\\', end + 1);
+        WIN32_FIND_DATAA entry;
+        FindHandle search(FindFirstFileA((folder.substr(0, end) + "\\*").c_str(), &entry));
+        if (search)
+            while (FindNextFileA(search.Get(), &entry)) {
+            }
+    } while (end != std::string::npos);
+}

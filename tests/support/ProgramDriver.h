@@ -92,3 +92,10 @@ struct TreeSelection {
     std::string parent;
 };
 TreeSelection SelectedTreeItem(HWND tree);
+
+// Reads every folder from the drive down to `folder`, for the shell's folder browser about to
+// open on it. Wine's browser (8.0) finds its start folder by comparing item IDs that carry each
+// folder's last-access time; a folder changed since it was last read gets a new access time when
+// the browser reads it (the file system's relatime rule), after the browser took its ID, and the
+// start folder is then not selected.
+void SettleAccessTimes(const std::string& folder);

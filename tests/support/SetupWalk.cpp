@@ -13,7 +13,6 @@ const char kQuitCaption[] = "Setup for Mendara RAID 5";
 const DWORD kPollMs = 20;
 const DWORD kRunLimitMs = 120000;  // a whole installation, with large files
 const DWORD kBrowserSelectionMs = 3000;
-const int kBrowseAttempts = 3;
 
 // Takes the picture of a window passed, when the walk's answers ask for it (as shown: without
 // asking the window to paint first).
@@ -62,38 +61,31 @@ std::string LastComponent(const std::string& folder) {
     return slash == std::string::npos ? folder : folder.substr(slash + 1);
 }
 
-// Waits until the folder browser has the folder's item selected; false, with the selection as it
-// was, when it does not get there in time.
-bool WaitForSelection(HWND browser, const std::string& folder, TreeSelection& selection) {
+// Waits until the folder browser has the folder's item selected, or for a while when it does not.
+void WaitForSelection(HWND browser, const std::string& folder, TreeSelection& selection) {
     HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
     const std::string expected = LastComponent(folder);
     const DWORD start = GetTickCount();
     do {
         selection = SelectedTreeItem(tree);
-        if (selection.item == expected) return true;
+        if (selection.item == expected) return;
         Sleep(kPollMs);
     } while (GetTickCount() - start < kBrowserSelectionMs);
-    return false;
 }
 
 // Browse with `folder` in the hidden edit field, where a user's earlier pick would have left it:
 // the folder browser opens on it and is confirmed. False, with the reason, when it went wrong.
-// Wine's browser (8.0) at times selects nothing when it first opens on a folder made shortly
-// before (seen with folders two levels below the drive, made during the run); opened again it
-// selects the folder. The walk then cancels it and browses again, as a user would.
 bool BrowseTo(HWND folderDialog, DWORD processId, const std::string& folder, const PictureTaker& picture,
               SetupWalkResult& result) {
-    for (int attempt = 1; attempt <= kBrowseAttempts; ++attempt) {
-        SetItemText(folderDialog, IDC_FOLDER_EDIT, folder);
-        PressButton(folderDialog, IDC_BROWSE_BUTTON);
-        HWND browser = WaitForDialogOtherThan(processId, nullptr, folderDialog);
-        if (!browser) return result.stuck = "Browse opened no folder browser", false;
-        const bool selected = WaitForSelection(browser, folder, result.browserSelection);
-        if (selected) picture(browser, "browse", false);
-        PressButton(browser, selected || attempt == kBrowseAttempts ? IDOK : IDCANCEL);
-        if (!WaitForWindowGone(browser)) return result.stuck = "the folder browser did not close", false;
-        if (selected) break;
-    }
+    SettleAccessTimes(folder);
+    SetItemText(folderDialog, IDC_FOLDER_EDIT, folder);
+    PressButton(folderDialog, IDC_BROWSE_BUTTON);
+    HWND browser = WaitForDialogOtherThan(processId, nullptr, folderDialog);
+    if (!browser) return result.stuck = "Browse opened no folder browser", false;
+    WaitForSelection(browser, folder, result.browserSelection);
+    picture(browser, "browse", false);
+    PressButton(browser, IDOK);
+    if (!WaitForWindowGone(browser)) return result.stuck = "the folder browser did not close", false;
     picture(folderDialog, "folder-browsed", false);
     return true;
 }
