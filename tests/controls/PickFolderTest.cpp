@@ -54,6 +54,7 @@ bool RunShellBrowser(std::string& folder, const std::string& expected, int butto
         seen.selection = WaitForBrowserSelection(browser, expected);
         PressButton(browser, button);
     });
+    SettleAccessTimes(folder);  // the scratch folder was made a moment ago
     const bool picked = PickFolder(folder, nullptr, false, title);
     answer.join();
     return picked;

@@ -11,7 +11,6 @@
 #include "RegistryStore.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
-#include "WindowPicture.h"
 
 namespace {
 
@@ -87,7 +86,6 @@ TEST_F(FolderDialogScenario, ProposesTheProductFolderUnderProgramFilesDir) {
         EXPECT_FALSE(ItemVisible(shown, IDCANCEL)) << what;
         EXPECT_TRUE(ItemVisible(shown, IDOK)) << what;
         EXPECT_EQ("&Next", ItemText(shown, IDOK)) << what;
-        if (c.programFiles && std::string(c.programFiles) == "C:\\Program Files") SaveWindowPicture(shown, "setup-folder-dialog");
         PressCloseBox(shown);
         HWND question = WaitForDialog(run.Id(), "Setup for Mendara RAID 5");
         ASSERT_NE(nullptr, question) << what;
@@ -221,7 +219,6 @@ TEST_F(FolderDialogScenario, QuittingAsksFirstAndOnYesCleansTheStagingFolder) {
     HWND question = WaitForDialog(host.Id(), "Setup for Mendara RAID 5");
     ASSERT_NE(nullptr, question) << "Esc did not ask";
     EXPECT_EQ(std::string("Do you want to quit from Setup?") + std::string(25, ' '), MessageBoxText(question));
-    SaveWindowPicture(question, "setup-quit-question");
     PressButton(question, IDNO);
     ASSERT_TRUE(WaitForWindowGone(question));
     EXPECT_TRUE(IsWindowVisible(dialog)) << "No closed the dialog";

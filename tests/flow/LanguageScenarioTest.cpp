@@ -8,7 +8,6 @@
 #include "RecordSnapshot.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
-#include "WindowPicture.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ TEST(LanguageDialogScenario, ListsTheFourLanguagesAndNextTakesTheSelectedOne) {
         EXPECT_EQ(0, ComboSelection(list)) << "the first language is not selected at the start";
         EXPECT_EQ("&Next", ItemText(dialog, IDOK));
         EXPECT_EQ("&Exit", ItemText(dialog, IDCANCEL));
-        if (c.select < 0) SaveWindowPicture(dialog, "setup-language-dialog");
         if (c.select >= 0) {
             SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(c.select), 0);
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));

@@ -99,7 +99,6 @@ TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds
     EXPECT_EQ(305u * 255u, pixels);
     EXPECT_GT(teal, pixels * 9 / 10) << "the picture is not on the screen";
     EXPECT_EQ(0u, notYellow) << "pixels beside the picture that are not pale yellow";
-    SaveWindowPictureAsShown(splash, "setup-splash");
 
     // The record's start values are in place before the splash shows; LngFile is left alone.
     EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath));

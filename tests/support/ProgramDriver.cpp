@@ -34,6 +34,60 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
     return FALSE;
 }
 
+// Memory in the process that owns a window, for messages whose parameter points at data there
+// (Wine, like Windows, carries such pointers to another process unchanged).
+class RemoteMemory {
+public:
+    RemoteMemory(HWND window, SIZE_T size) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        process_.Reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
+        if (process_) address_ = VirtualAllocEx(process_.Get(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+    ~RemoteMemory() {
+        if (address_) VirtualFreeEx(process_.Get(), address_, 0, MEM_RELEASE);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    BYTE* Address() const { return static_cast<BYTE*>(address_); }
+    bool Write(const BYTE* at, const void* data, SIZE_T size) const {
+        return address_ && WriteProcessMemory(process_.Get(), const_cast<BYTE*>(at), data, size, nullptr);
+    }
+    bool Read(const BYTE* at, void* data, SIZE_T size) const {
+        return address_ && ReadProcessMemory(process_.Get(), at, data, size, nullptr);
+    }
+
+private:
+    UniqueHandle process_;
+    void* address_ = nullptr;
+};
+
+std::string TreeItemText(HWND tree, const RemoteMemory& memory, HTREEITEM item) {
+    if (!item) return {};
+    BYTE* text = memory.Address() + sizeof(TVITEMA);
+    TVITEMA query{};
+    query.mask = TVIF_TEXT;
+    query.hItem = item;
+    query.pszText = reinterpret_cast<char*>(text);
+    query.cchTextMax = MAX_PATH;
+    char result[MAX_PATH] = {};
+    DWORD_PTR answered = 0;
+    if (!memory.Write(memory.Address(), &query, sizeof query) ||
+        !SendMessageTimeoutA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(memory.Address()), SMTO_ABORTIFHUNG,
+                             kSendTimeoutMs, &answered) ||
+        !answered || !memory.Read(text, result, sizeof result - 1))
+        return {};
+    return result;
+}
+
+HTREEITEM TreeItemAt(HWND tree, UINT relation, HTREEITEM from) {
+    DWORD_PTR item = 0;
+    SendMessageTimeoutA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from), SMTO_ABORTIFHUNG,
+                        kSendTimeoutMs, &item);
+    return reinterpret_cast<HTREEITEM>(item);
+}
+
 }  // namespace
 
 ProgramRun::~ProgramRun() {
@@ -213,4 +267,24 @@ int SelectComboItem(HWND combo, int index) {
 
 void ChooseSystemCommand(HWND window, UINT commandId) {
     PostMessageA(window, WM_SYSCOMMAND, commandId, 0);
+}
+
+TreeSelection SelectedTreeItem(HWND tree) {
+    RemoteMemory memory(tree, sizeof(TVITEMA) + MAX_PATH);
+    const HTREEITEM item = TreeItemAt(tree, TVGN_CARET, nullptr);
+    const HTREEITEM parent = item ? TreeItemAt(tree, TVGN_PARENT, item) : nullptr;
+    return {TreeItemText(tree, memory, item), TreeItemText(tree, memory, parent)};
+}
+
+void SettleAccessTimes(const std::string& folder) {
+    // "C:", "C:\\Program Files", "C:\\Program Files\\Recovery": each listed to its end.
+    size_t end = 0;
+    do {
+        end = folder.find('\\', end + 1);
+        WIN32_FIND_DATAA entry;
+        FindHandle search(FindFirstFileA((folder.substr(0, end) + "\\*").c_str(), &entry));
+        if (search)
+            while (FindNextFileA(search.Get(), &entry)) {
+            }
+    } while (end != std::string::npos);
 }

@@ -47,6 +47,17 @@ HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWN
 HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs = 10000);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
+// Polls until the condition holds; false when it did not within the time.
+template <typename Condition>
+bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int controlId);
 bool ItemVisible(HWND dialog, int controlId);
@@ -73,3 +84,18 @@ int ComboSelection(HWND combo);
 int SelectComboItem(HWND combo, int index);
 // A command of the window's system menu, as if the user chose it (its id, such as SC_CLOSE).
 void ChooseSystemCommand(HWND window, UINT commandId);
+
+// The texts of the item selected in a tree view of another process and of that item's parent;
+// empty where there is none or it cannot be read.
+struct TreeSelection {
+    std::string item;
+    std::string parent;
+};
+TreeSelection SelectedTreeItem(HWND tree);
+
+// Reads every folder from the drive down to `folder`, for the shell's folder browser about to
+// open on it. Wine's browser (8.0) finds its start folder by comparing item IDs that carry each
+// folder's last-access time; a folder changed since it was last read gets a new access time when
+// the browser reads it (the file system's relatime rule), after the browser took its ID, and the
+// start folder is then not selected.
+void SettleAccessTimes(const std::string& folder);

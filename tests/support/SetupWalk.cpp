@@ -1,7 +1,10 @@
 #include "SetupWalk.h"
 
+#include <commctrl.h>
+
+#include <functional>
+
 #include "ResourceIds.h"
-#include "WindowPicture.h"
 
 namespace {
 
@@ -9,6 +12,11 @@ const char kCaption[] = "Mendara";
 const char kQuitCaption[] = "Setup for Mendara RAID 5";
 const DWORD kPollMs = 20;
 const DWORD kRunLimitMs = 120000;  // a whole installation, with large files
+const DWORD kBrowserSelectionMs = 3000;
+
+// Takes the picture of a window passed, when the walk's answers ask for it (as shown: without
+// asking the window to paint first).
+using PictureTaker = std::function<void(HWND window, const std::string& what, bool asShown)>;
 
 bool Has(HWND window, int controlId) {
     return GetDlgItem(window, controlId) != nullptr;
@@ -41,9 +49,45 @@ double SecondsSince(LARGE_INTEGER start) {
 std::string MessageKind(HWND box, HWND progress, bool askedDesktop) {
     if (Has(box, IDYES)) return "desktop-question";
     if (Has(box, IDCANCEL)) return "overwrite-question";
+    if (MessageBoxText(box) == "Mendara for RAID 5 can be installed only on NT/2k/XP/2K3 systems") return "refusal";
     if (progress && ItemText(progress, IDC_PROGRESS_GROUP) == "Installation Not Completed Successfully")
         return "incomplete";
     return askedDesktop ? "completed" : "notice";
+}
+
+// The last component of a folder path, as the folder browser names its item.
+std::string LastComponent(const std::string& folder) {
+    const size_t slash = folder.find_last_of('\\');
+    return slash == std::string::npos ? folder : folder.substr(slash + 1);
+}
+
+// Waits until the folder browser has the folder's item selected, or for a while when it does not.
+void WaitForSelection(HWND browser, const std::string& folder, TreeSelection& selection) {
+    HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+    const std::string expected = LastComponent(folder);
+    const DWORD start = GetTickCount();
+    do {
+        selection = SelectedTreeItem(tree);
+        if (selection.item == expected) return;
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < kBrowserSelectionMs);
+}
+
+// Browse with `folder` in the hidden edit field, where a user's earlier pick would have left it:
+// the folder browser opens on it and is confirmed. False, with the reason, when it went wrong.
+bool BrowseTo(HWND folderDialog, DWORD processId, const std::string& folder, const PictureTaker& picture,
+              SetupWalkResult& result) {
+    SettleAccessTimes(folder);
+    SetItemText(folderDialog, IDC_FOLDER_EDIT, folder);
+    PressButton(folderDialog, IDC_BROWSE_BUTTON);
+    HWND browser = WaitForDialogOtherThan(processId, nullptr, folderDialog);
+    if (!browser) return result.stuck = "Browse opened no folder browser", false;
+    WaitForSelection(browser, folder, result.browserSelection);
+    picture(browser, "browse", false);
+    PressButton(browser, IDOK);
+    if (!WaitForWindowGone(browser)) return result.stuck = "the folder browser did not close", false;
+    picture(folderDialog, "folder-browsed", false);
+    return true;
 }
 
 }  // namespace
@@ -84,12 +128,13 @@ bool SelectLanguage(HWND languageDialog, const std::string& language) {
 
 SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers) {
     SetupWalkResult result;
-    auto picture = [&](HWND window, const std::string& what, bool asShown = false) {
-        if (!answers.takePictures) return;
+    const PictureTaker picture = [&](HWND window, const std::string& what, bool asShown) {
+        const std::string name = "setup-" + what;
+        if (!answers.pictures.Wants(name)) return;
         if (asShown)
-            SaveWindowPictureAsShown(window, "setup-" + what);
+            SaveWindowPictureAsShown(window, name);
         else
-            SaveWindowPicture(window, "setup-" + what);
+            SaveWindowPicture(window, name);
     };
     const DWORD id = setup.Id();
 
@@ -101,7 +146,7 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
     HWND language = WaitForLanguageDialog(id);
     if (!language) return result.stuck = "no language dialog", result;
     if (!SelectLanguage(language, answers.language)) return result.stuck = "no language " + answers.language, result;
-    picture(language, "language");
+    picture(language, "language", false);
     PressButton(language, IDOK);
 
     HWND folder = WaitForFolderDialog(id);
@@ -109,8 +154,9 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
         if (HWND box = WaitForSetupMessage(id, 0)) result.messages.push_back(MessageBoxText(box));
         return result.stuck = "no folder dialog", result;
     }
+    picture(folder, "folder", false);
+    if (!answers.browseTo.empty() && !BrowseTo(folder, id, answers.browseTo, picture, result)) return result;
     result.installFolder = ItemText(folder, IDC_FOLDER_TEXT);
-    picture(folder, "folder");
     PressButton(folder, IDOK);
 
     HWND progress = WaitForProgressDialog(id);
@@ -118,19 +164,15 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
     LARGE_INTEGER copyStart;
     QueryPerformanceCounter(&copyStart);
     HWND bar = GetDlgItem(progress, IDC_PROGRESS_BAR);
-    bool midwayTaken = false, endTaken = false, askedDesktop = false, copyEnded = false;
+    bool midwayTaken = false, askedDesktop = false, copyEnded = false;
     const DWORD start = GetTickCount();
     while (setup.IsRunning() && GetTickCount() - start < kRunLimitMs) {
         HWND box = WaitForSetupMessage(id, 0);
         if (!box) {
             const int position = IsWindow(bar) ? ProgressPosition(bar) : -1;
             if (!midwayTaken && position >= 40 && position < 100) {
-                picture(progress, "progress-midway");
+                picture(progress, "progress-midway", false);
                 midwayTaken = true;
-            }
-            if (!endTaken && position == 100) {
-                picture(progress, "progress-end", true);  // at once: the next message box is near
-                endTaken = true;
             }
             Sleep(kPollMs);
             continue;
@@ -138,10 +180,17 @@ SetupWalkResult WalkThroughSetup(ProgramRun& setup, const SetupAnswers& answers)
         const std::string kind = MessageKind(box, IsWindow(progress) ? progress : nullptr, askedDesktop);
         if (kind != "overwrite-question" && !copyEnded) {
             result.copySeconds = SecondsSince(copyStart);
+            result.progressAtEnd = IsWindow(bar) ? ProgressPosition(bar) : -1;
+            result.groupAtEnd = IsWindow(progress) ? ItemText(progress, IDC_PROGRESS_GROUP) : std::string();
             copyEnded = true;
+            // The dialog as the copy left it, with the message box moved out of its way first.
+            if (IsWindow(progress) && (kind == "desktop-question" || kind == "incomplete")) {
+                SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                picture(progress, kind == "incomplete" ? "progress-incomplete" : "progress-end", false);
+            }
         }
         result.messages.push_back(MessageBoxText(box));
-        picture(box, "message-" + kind);
+        picture(box, "message-" + kind, false);
         if (kind == "desktop-question") {
             askedDesktop = true;
             PressButton(box, answers.desktopShortcuts ? IDYES : IDNO);

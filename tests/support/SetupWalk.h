@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProgramDriver.h"
+#include "WindowPicture.h"
 
 HWND WaitForSplash(DWORD processId, DWORD timeoutMs = 10000);
 HWND WaitForLanguageDialog(DWORD processId, DWORD timeoutMs = 20000);
@@ -22,16 +23,22 @@ bool SelectLanguage(HWND languageDialog, const std::string& language);
 
 struct SetupAnswers {
     std::string language = "English";
+    std::string browseTo;          // a folder picked with Browse; empty: the proposed folder is taken
     bool desktopShortcuts = true;  // the desktop question
     bool replaceInstalled = true;  // the question before an installation is overwritten
-    bool takePictures = false;     // of every window passed, named setup-<what>
+    // Pictures of the windows passed: setup-splash, -language, -folder, -browse, -folder-browsed,
+    // -progress-midway, -progress-end or -progress-incomplete, -message-<kind of message box>.
+    PictureChoice pictures;
 };
 
 struct SetupWalkResult {
     bool ended = false;                 // setup ended within the walk's time
     DWORD exitCode = 0;
-    std::string installFolder;          // as the folder dialog proposed and accepted it
+    std::string installFolder;          // as the folder dialog showed it when Next was pressed
+    TreeSelection browserSelection;     // what the folder browser had selected when it was confirmed
     std::vector<std::string> messages;  // the message boxes' texts, in order
+    int progressAtEnd = -1;             // the bar's position when the copy was over (at its first message)
+    std::string groupAtEnd;             // the progress dialog's group box text at that moment
     std::string stuck;                  // where the walk lost its way, if it did
     double copySeconds = 0;             // from the progress dialog's appearance to the end of copying
 };

@@ -1,23 +1,24 @@
 #include "UninstallWalk.h"
 
-#include "WindowPicture.h"
-
 namespace {
 
 const char kDialogCaption[] = "Uninstall Mendara for Windows";
 const char kWaitCaption[] = "Uninstall for Mendara";
+const char kAboutCaption[] = "About Uninstall";
 const char kMessageCaption[] = "Mendara";
 const int kLabel = 1002;
 const int kList = 1003;
+const UINT kAboutCommand = 0x0010;
 const DWORD kPollMs = 20;
 const DWORD kRunLimitMs = 120000;
 
 }  // namespace
 
-UninstallWalkResult WalkThroughUninstall(ProgramRun& uninstall, const std::string& choice, bool takePictures) {
+UninstallWalkResult WalkThroughUninstall(ProgramRun& uninstall, const UninstallAnswers& answers) {
     UninstallWalkResult result;
     auto picture = [&](HWND window, const std::string& what) {
-        if (takePictures) SaveWindowPicture(window, "uninstall-" + what);
+        const std::string name = "uninstall-" + what;
+        if (answers.pictures.Wants(name)) SaveWindowPicture(window, name);
     };
     const DWORD id = uninstall.Id();
     HWND dialog = nullptr;
@@ -38,17 +39,25 @@ UninstallWalkResult WalkThroughUninstall(ProgramRun& uninstall, const std::strin
         HWND list = GetDlgItem(dialog, kList);
         for (int i = 0, count = ComboCount(list); i < count; ++i) result.editions.push_back(ComboItem(list, i));
         for (size_t i = 0; i < result.editions.size(); ++i)
-            if (result.editions[i] == choice) SelectComboItem(list, static_cast<int>(i));
+            if (result.editions[i] == answers.choice) SelectComboItem(list, static_cast<int>(i));
         picture(dialog, result.editions.size() > 1 ? "several-editions" : "one-edition");
+        if (answers.openAbout) {
+            ChooseSystemCommand(dialog, kAboutCommand);
+            HWND about = WaitForDialog(id, kAboutCaption);
+            if (!about) return result.stuck = "no About box", result;
+            result.aboutOpened = true;
+            picture(about, "about");
+            PressButton(about, IDOK);
+            if (!WaitForWindowGone(about)) return result.stuck = "the About box stayed", result;
+        }
         PressButton(dialog, IDOK);
 
-        bool waitTaken = false;
         const DWORD removing = GetTickCount();
         while (uninstall.IsRunning() && GetTickCount() - removing < kRunLimitMs) {
-            if (!waitTaken)
+            if (!result.waitWindowSeen)
                 if (HWND wait = FindTopWindow(id, "#32770", kWaitCaption)) {
                     picture(wait, "wait-window");
-                    waitTaken = true;
+                    result.waitWindowSeen = IsWindowVisible(wait) != FALSE;
                 }
             if (HWND box = FindTopWindow(id, "#32770", kMessageCaption)) {
                 result.messages.push_back(MessageBoxText(box));

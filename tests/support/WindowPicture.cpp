@@ -1,5 +1,7 @@
 #include "WindowPicture.h"
 
+#include <algorithm>
+
 #include "BuildTree.h"
 #include "Handles.h"
 
@@ -43,6 +45,16 @@ bool CaptureScreen(const RECT& r, ScreenImage& image) {
 std::string pictureFolder;
 
 }  // namespace
+
+PictureChoice PictureChoice::All() {
+    PictureChoice choice;
+    choice.all_ = true;
+    return choice;
+}
+
+bool PictureChoice::Wants(const std::string& name) const {
+    return all_ || std::find(names_.begin(), names_.end(), name) != names_.end();
+}
 
 void SetPictureFolder(const std::string& folder) {
     pictureFolder = folder;

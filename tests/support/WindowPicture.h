@@ -3,8 +3,23 @@
 #pragma once
 
 #include <windows.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+// Which window pictures a walk through a program takes, by name: none, all, or those listed, so
+// that each picture of the gallery has one scenario that takes it.
+class PictureChoice {
+public:
+    PictureChoice() = default;
+    PictureChoice(std::initializer_list<std::string> names) : names_(names) {}
+    static PictureChoice All();
+    bool Wants(const std::string& name) const;
+
+private:
+    bool all_ = false;
+    std::vector<std::string> names_;
+};
 
 // Where pictures go instead of screens\ in the build tree (the demo keeps its own).
 void SetPictureFolder(const std::string& folder);

@@ -10,17 +10,7 @@
 #include <vector>
 
 #include "EditionCatalog.h"
-
-// Polls until the condition holds; false when it did not within the time.
-template <typename Condition>
-bool PollFor(Condition condition, DWORD timeoutMs = 20000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
+#include "ProgramDriver.h"
 
 // The root of every scratch folder the tests make.
 inline constexpr char kScratchRoot[] = "C:\\MendaraTest";

@@ -45,7 +45,7 @@ int Install(const std::string& setup, const std::string& pictures) {
         return 1;
     }
     SetupAnswers answers;
-    answers.takePictures = true;
+    answers.pictures = PictureChoice::All();
     const SetupWalkResult result = WalkThroughSetup(run, answers);
     std::printf("setup: English, folder \"%s\", Yes to desktop shortcuts\n", result.installFolder.c_str());
     PrintMessages(result.messages);
@@ -65,7 +65,10 @@ int Uninstall(const std::string& uninstaller, const std::string& pictures) {
         std::printf("%s\n", run.error().c_str());
         return 1;
     }
-    const UninstallWalkResult result = WalkThroughUninstall(run, "All", true);
+    UninstallAnswers answers;
+    answers.choice = "All";
+    answers.pictures = PictureChoice::All();
+    const UninstallWalkResult result = WalkThroughUninstall(run, answers);
     if (!result.label.empty()) std::printf("uninstall: \"%s\", Proceed\n", result.label.c_str());
     PrintMessages(result.messages);
     if (!result.stuck.empty()) std::printf("  the walk-through stopped: %s\n", result.stuck.c_str());
