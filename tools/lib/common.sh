@@ -152,12 +152,26 @@ start_display() {
     export DISPLAY=":$number"
 }
 
+# kill_prefix_processes <prefix>: whatever still runs of that prefix once its server is gone
+# (a console host started at the moment of the kill can outlive it and hold our pipes).
+kill_prefix_processes() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$1"; then
+            environ=${environ%/environ}
+            kill -9 "${environ#/proc/}" 2>/dev/null || true
+        fi
+    done
+}
+
 STARTED_SERVERS=()
 XVFB_PID=
 stop_all() {
     local prefix
     for prefix in "${STARTED_SERVERS[@]}"; do
         WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX=$prefix wineserver -w >/dev/null 2>&1 || true
+        kill_prefix_processes "$prefix"
     done
     STARTED_SERVERS=()
     if [ -n "$XVFB_PID" ]; then
