@@ -9,27 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "FileFixtures.h"
 #include "OwnDialogs.h"
 #include "PickFolder.h"
 #include "ProgramDriver.h"
 
 namespace {
-
-// A folder below the temporary folder, removed again at the end of the test.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name) {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + name;
-        CreateDirectoryA(path_.c_str(), nullptr);
-    }
-    ~ScratchFolder() { RemoveDirectoryA(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::string CurrentFolder() {
     char folder[MAX_PATH] = {};
@@ -61,7 +46,7 @@ bool RunShellBrowser(std::string& folder, const std::string& expected, int butto
 }
 
 TEST(PickFolder, ShellBrowserOpensOnTheStartFolderAndGivesItBackOnOk) {
-    ScratchFolder start("pick-shell-start");
+    ScratchFolder start("pick-shell-start", TempFolderPath());  // a long-standing parent: see SettleAccessTimes
     std::string folder = start.path();
     BrowserSeen seen;
     const bool picked = RunShellBrowser(folder, "pick-shell-start", IDOK, seen);
@@ -74,7 +59,7 @@ TEST(PickFolder, ShellBrowserOpensOnTheStartFolderAndGivesItBackOnOk) {
 }
 
 TEST(PickFolder, ShellBrowserCancelledLeavesTheFolderAsItWas) {
-    ScratchFolder start("pick-shell-cancel");
+    ScratchFolder start("pick-shell-cancel", TempFolderPath());  // a long-standing parent: see SettleAccessTimes
     std::string folder = start.path();
     BrowserSeen seen;
     const bool picked = RunShellBrowser(folder, "pick-shell-cancel", IDCANCEL, seen);
@@ -123,7 +108,7 @@ bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
 }
 
 TEST(PickFolder, ClassicDialogShowsOnlyTheFolderChoosersAndGivesTheFolderWithoutSeparator) {
-    ScratchFolder start("pick-classic");
+    ScratchFolder start("pick-classic", TempFolderPath());  // a long-standing parent: see SettleAccessTimes
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     ASSERT_TRUE(SetCurrentDirectoryA(temp));

@@ -17,87 +17,7 @@ namespace {
 // Set when a test made "Documents and Settings", which a prefix does not have.
 bool madeDocumentsAndSettings = false;
 
-std::string TempFolder() {
-    char folder[MAX_PATH];
-    DWORD length = GetTempPathA(MAX_PATH, folder);
-    std::string path(folder, length);
-    if (!path.empty() && path.back() == '\\') path.pop_back();
-    return path;
-}
-
 }  // namespace
-
-ScratchFolder::ScratchFolder(const std::string& name) : path_(TempFolder() + "\\MendaraTest." + name) {
-    RemoveTree(path_);
-    MakeFolders(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    RemoveTree(path_);
-}
-
-bool RemoveTree(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileA(path.c_str()) != 0;
-    for (const std::string& name : FolderEntries(path)) RemoveTree(path + "\\" + name);
-    return RemoveDirectoryA(path.c_str()) != 0;
-}
-
-bool MakeFolders(const std::string& path) {
-    if (Exists(path)) return true;
-    const size_t slash = path.find_last_of('\\');
-    if (slash != std::string::npos && slash > 2) MakeFolders(path.substr(0, slash));
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
-}
-
-bool WriteTextFile(const std::string& path, const std::string& text) {
-    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) {
-        file.Release();
-        return false;
-    }
-    DWORD written = 0;
-    return WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-           written == text.size();
-}
-
-std::string ReadTextFile(const std::string& path) {
-    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) {
-        file.Release();
-        return {};
-    }
-    std::string text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
-    return text;
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool IsReadOnly(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    FindHandle search(FindFirstFileA((folder + "\\*").c_str(), &data));
-    if (!search) return names;
-    do {
-        const std::string name = data.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search.Get(), &data));
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string FixtureContent(const std::string& entry) {
     return "fixture " + entry;
@@ -140,12 +60,6 @@ std::string SystemFolder() {
     return std::string(folder, GetSystemDirectoryA(folder, MAX_PATH));
 }
 
-std::string ShellFolder(const char* valueName) {
-    std::string folder;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, valueName, folder);
-    return folder;
-}
-
 std::string AllUsersDesktopOf(const std::string& desktop) {
     return desktop.substr(0, 1) + ":\\Documents and Settings\\All Users\\Desktop";
 }
@@ -154,10 +68,10 @@ void SetupLeftovers::Remove() {
     for (const char* name : {"step1.BMP", "step1a.bmp", "step2.bmp", "UninstallMNRaid5.exe"})
         RemoveTree(WindowsFolder() + "\\" + name);
     RemoveTree(SystemFolder() + "\\unfixwmi.bat");
-    const std::string desktop = ShellFolder(ShellFolders::kDesktop);
-    const std::string startMenu = ShellFolder(ShellFolders::kStartMenu);
+    const std::string desktop = ShellFolderPath(ShellFolders::kDesktop);
+    const std::string startMenu = ShellFolderPath(ShellFolders::kStartMenu);
     for (const char* link : {"Mendara RAID5.lnk", "Mendara RAID5 De-Stripper.lnk"}) RemoveTree(desktop + "\\" + link);
-    RemoveTree(ShellFolder(ShellFolders::kPrograms) + "\\Mendara");
+    RemoveTree(ShellFolderPath(ShellFolders::kPrograms) + "\\Mendara");
     RemoveTree(startMenu + "\\Programs\\Mendara");
     RemoveTree(startMenu + "\\Mendara");
     if (madeDocumentsAndSettings) RemoveTree(desktop.substr(0, 1) + ":\\Documents and Settings");
@@ -165,7 +79,7 @@ void SetupLeftovers::Remove() {
 }
 
 std::string SetupLeftovers::MakeAllUsersDesktop() {
-    const std::string desktop = ShellFolder(ShellFolders::kDesktop);
+    const std::string desktop = ShellFolderPath(ShellFolders::kDesktop);
     const std::string top = desktop.substr(0, 1) + ":\\Documents and Settings";
     if (!Exists(top)) madeDocumentsAndSettings = true;
     const std::string folder = AllUsersDesktopOf(desktop);

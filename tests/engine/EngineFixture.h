@@ -7,31 +7,7 @@
 #include <string>
 #include <vector>
 
-// A folder below the prefix's temporary folder, removed with everything in it on destruction.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
-
-private:
-    std::string path_;
-};
-
-// Removes a file or a folder tree, read-only entries included; true when nothing is left.
-bool RemoveTree(const std::string& path);
-// Creates the folder and any missing parents.
-bool MakeFolders(const std::string& path);
-bool WriteTextFile(const std::string& path, const std::string& text);
-// The file's bytes; empty when it cannot be read.
-std::string ReadTextFile(const std::string& path);
-bool Exists(const std::string& path);
-bool IsReadOnly(const std::string& path);
-// The names in a folder (no "." or ".."), sorted.
-std::vector<std::string> FolderEntries(const std::string& folder);
+#include "FileFixtures.h"
 
 // What a distribution file holds in the tests' fixtures, so that a copy can be recognised.
 std::string FixtureContent(const std::string& entry);
@@ -45,7 +21,6 @@ void DeleteRecord();
 
 std::string WindowsFolder();
 std::string SystemFolder();
-std::string ShellFolder(const char* valueName);
 std::string AllUsersDesktopOf(const std::string& desktop);
 
 // Everything an installation or the finishing stage may leave outside the installation folder:

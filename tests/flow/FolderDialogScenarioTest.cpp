@@ -151,11 +151,11 @@ TEST_F(FolderDialogScenario, ARecordWithoutAUsableLanguageEndsSetupWithAMessage)
 TEST_F(FolderDialogScenario, NextAcceptsAnExistingFolderAsItIsAndCreatesAMissingOne) {
     for (bool exists : {true, false}) {
         const std::string what = exists ? "existing folder" : "creatable folder";
-        TempFolder parent("folder-dialog-pick");
+        ScratchFolder parent("folder-dialog-pick");
         const std::string chosen = parent.path() + "\\" + kProduct;
         if (exists) {
             CreateDirectoryA(chosen.c_str(), nullptr);
-            WriteFile(chosen + "\\kept.txt", "kept");
+            WriteTextFile(chosen + "\\kept.txt", "kept");
         }
         HostRun run;
         ASSERT_TRUE(run.Start("folder")) << run.program().error();
@@ -181,7 +181,7 @@ TEST_F(FolderDialogScenario, NextAcceptsAnExistingFolderAsItIsAndCreatesAMissing
 }
 
 TEST_F(FolderDialogScenario, NextWithAMissingParentRestoresTheDefaultAndStays) {
-    TempFolder parent("folder-dialog-gone");
+    ScratchFolder parent("folder-dialog-gone");
     OpenDialog();
     Browse(dialog, host.Id(), parent.path());
     ASSERT_FALSE(HasFatalFailure());
@@ -211,8 +211,8 @@ TEST_F(FolderDialogScenario, NextWithAMissingParentRestoresTheDefaultAndStays) {
 TEST_F(FolderDialogScenario, QuittingAsksFirstAndOnYesCleansTheStagingFolder) {
     const std::string staging = "C:\\mnsetupdir";
     CreateDirectoryA(staging.c_str(), nullptr);
-    WriteFile(staging + "\\step1.BMP", "picture");
-    WriteFile(staging + "\\FendraEnglish.dat", "texts");
+    WriteTextFile(staging + "\\step1.BMP", "picture");
+    WriteTextFile(staging + "\\FendraEnglish.dat", "texts");
     OpenDialog();
 
     PressKey(dialog, VK_ESCAPE);

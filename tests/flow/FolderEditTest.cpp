@@ -182,7 +182,7 @@ TEST(FolderEditFlag, OnlyTheLowestBitOfTheClassicFlagCounts) {
 // Browse with the real picker: the shell's folder browser opens on the field's folder; cancelled,
 // it leaves the field as it was and the click applies that folder.
 TEST(FolderEditBrowse, OpensTheShellBrowserOnTheFieldsFolderAndACancelAppliesThatFolder) {
-    TempFolder start("browse-start");
+    ScratchFolder start("browse-start", TempFolderPath());  // a long-standing parent: see SettleAccessTimes
     FolderEditHost host(FALSE, &PickFolder);
     ASSERT_TRUE(host.Create());
     setupState.folderDialogWindow = host.Handle();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "FileFixtures.h"
 #include "ProgramDriver.h"
 
 class HostRun {
@@ -28,19 +29,3 @@ private:
     std::string resultFile_;
 };
 
-// A folder of the temporary folder, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name);
-    ~TempFolder();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-bool FolderExists(const std::string& path);
-bool FileExists(const std::string& path);
-void WriteFile(const std::string& path, const std::string& content);
-// Removes a folder with its files and folders; nothing happens when it is not there.
-void RemoveTree(const std::string& path);

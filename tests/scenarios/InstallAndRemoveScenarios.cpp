@@ -68,8 +68,8 @@ const OtherEdition kCd{"Mendara for CD", "MNCDPath", "Path", "C:\\MendaraCD", "\
                        "\\Mendara\\Mendara for CD.lnk"};
 
 std::vector<std::string> Shortcuts(const OtherEdition& edition) {
-    return {ShellFolder(ShellFolders::kDesktop) + edition.desktopShortcut,
-            ShellFolder(ShellFolders::kPrograms) + edition.groupShortcut};
+    return {ShellFolderPath(ShellFolders::kDesktop) + edition.desktopShortcut,
+            ShellFolderPath(ShellFolders::kPrograms) + edition.groupShortcut};
 }
 
 // Records the edition with `files` files in folders of a hundred.

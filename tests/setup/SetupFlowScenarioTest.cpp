@@ -53,7 +53,7 @@ protected:
         return dialog;
     }
 
-    TempFolder folder{"setup-flow"};
+    ScratchFolder folder{"setup-flow"};
     RecordSnapshot record;
 };
 

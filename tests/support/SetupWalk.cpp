@@ -35,7 +35,9 @@ bool IsProgressDialog(HWND w) {
 }
 // Message boxes have none of the dialogs' controls (their text is numbered 0xFFFF or 100).
 bool IsMessageBox(HWND w) {
-    return !IsLanguageDialog(w) && !IsFolderDialog(w) && !IsProgressDialog(w) && !IsSplash(w);
+    // A dialog being destroyed has lost its controls, the message text among them: not a box.
+    const bool hasText = Has(w, 0xFFFF) || Has(w, 100);
+    return hasText && !IsLanguageDialog(w) && !IsFolderDialog(w) && !IsProgressDialog(w) && !IsSplash(w);
 }
 
 double SecondsSince(LARGE_INTEGER start) {

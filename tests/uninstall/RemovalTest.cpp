@@ -223,7 +223,7 @@ TEST_F(Removal, LinksAreRemovedAsLinksAndNeverFollowed) {
             EXPECT_FALSE(Exists(c.folder + "\\MNlinux.exe")) << c.what << ": the installation's own files stayed";
             EXPECT_FALSE(Exists(c.folder + "\\Sub")) << c.what;
         }
-        DeleteTree(c.folder);
+        RemoveTree(c.folder);
     }
 }
 
