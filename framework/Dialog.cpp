@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "Handles.h"
+
 #include "DialogInit.h"
 
 namespace {
@@ -103,4 +105,14 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND window, UINT message, WPARAM, LPA
     }
     ApplyDialogInit(window, GetModuleHandleA(nullptr), self->templateId_);
     return self->OnInitDialog();
+}
+
+void Dialog::PaintMinimised(HICON icon) {
+    PaintDc paint(Handle());
+    SendMessageA(Handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.Get()), 0);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    if (icon) DrawIcon(paint.Get(), x, y, icon);
 }

@@ -50,6 +50,9 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // WM_PAINT of a minimised dialog: the icon, centred on the erased background.
+    void PaintMinimised(HICON icon);
+
 private:
     static INT_PTR CALLBACK StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -129,7 +129,7 @@ bool UninstallDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT
         return true;
     case WM_PAINT:
         if (!IsIconic(Handle())) return false;
-        PaintMinimised();
+        PaintMinimised(icon_);
         result = 0;
         return true;
     case WM_QUERYDRAGICON:
@@ -138,14 +138,4 @@ bool UninstallDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT
     default:
         return false;
     }
-}
-
-void UninstallDialog::PaintMinimised() {
-    PaintDc paint(Handle());
-    SendMessageA(Handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.Get()), 0);
-    RECT client;
-    GetClientRect(Handle(), &client);
-    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
-    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
-    DrawIcon(paint.Get(), x, y, icon_);
 }

@@ -22,7 +22,6 @@ private:
     // Probes every edition's record in catalogue order and lists the installed ones.
     void ListInstalledEditions();
     std::string ListText(int index) const;
-    void PaintMinimised();
 
     Window label_;
     Window list_;

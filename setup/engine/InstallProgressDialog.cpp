@@ -71,7 +71,7 @@ bool InstallProgressDialog::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&
     switch (message) {
     case WM_PAINT:
         if (IsIconic(Handle())) {
-            PaintMinimised();
+            PaintMinimised(icon_);
             result = 0;
             return true;
         }
@@ -87,16 +87,6 @@ bool InstallProgressDialog::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&
     default:
         return false;
     }
-}
-
-void InstallProgressDialog::PaintMinimised() {
-    PaintDc dc(Handle());
-    SendMessageA(Handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
-    RECT client;
-    GetClientRect(Handle(), &client);
-    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
-    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
-    if (icon_) DrawIcon(dc.Get(), x, y, icon_);
 }
 
 void InstallProgressDialog::EndSetupIfFinished() {

@@ -21,7 +21,6 @@ protected:
 
 private:
     void ShowLanguagePicture();
-    void PaintMinimised();
     void EndSetupIfFinished();
     void StopWorker();
 
