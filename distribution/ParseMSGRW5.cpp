@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <string.h>
 
+#include "Handles.h"
+#include "InstallationRecord.h"
+
 namespace {
 
 // Texts after the opening block, by their offset from it.
@@ -49,13 +52,15 @@ const char* const kFrenchOpening[] = {
 };
 
 bool RecordSaysFrench() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "MendaraRWD5", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(InstallationRecord::kRoot, InstallationRecord::kKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return false;
+    const RegKey key(opened);
     char language[16] = {};
     DWORD size = sizeof language - 1;  // the last byte stays zero
     DWORD type = 0;
-    const LONG read = RegQueryValueExA(key, "Language", nullptr, &type, reinterpret_cast<BYTE*>(language), &size);
-    RegCloseKey(key);
+    const LONG read = RegQueryValueExA(key.Get(), InstallationRecord::kLanguage, nullptr, &type,
+                                       reinterpret_cast<BYTE*>(language), &size);
     return read == ERROR_SUCCESS && type == REG_SZ && strcmp(language, "French") == 0;
 }
 

@@ -139,6 +139,19 @@ private:
     HGDIOBJ previous_;
 };
 
+// An icon's information from GetIconInfo, whose mask and colour bitmaps are the caller's to delete.
+struct IconBitmaps {
+    ICONINFO info{};
+    bool read = false;
+    explicit IconBitmaps(HICON icon) : read(GetIconInfo(icon, &info) != FALSE) {}
+    ~IconBitmaps() {
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+    }
+    IconBitmaps(const IconBitmaps&) = delete;
+    IconBitmaps& operator=(const IconBitmaps&) = delete;
+};
+
 // A COM interface pointer, released when the owner goes.
 template <typename T>
 class ComPtr {

@@ -8,6 +8,13 @@ Window::~Window() {
     Unsubclass();
 }
 
+std::string Window::Text() const {
+    const int length = GetWindowTextLengthA(handle_);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(handle_, &text[0], length + 1)));
+    return text;
+}
+
 Window* Window::FromHandle(HWND window) {
     return window ? static_cast<Window*>(GetPropA(window, kObjectProperty)) : nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class Window {
 public:
     Window() = default;
@@ -13,6 +15,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     HWND Handle() const { return handle_; }
+
+    // The window's text: a control's caption or contents, a combo box's selected item.
+    std::string Text() const;
 
     // Binds this object to an existing window (a template control, say). Fails when the handle is
     // not a window or the object is already bound. PreSubclassWindow runs before the first message.

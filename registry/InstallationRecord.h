@@ -1,5 +1,5 @@
-// Where the installation of the RAID 5 edition is recorded, and the shell folders that both
-// programs read: the names that setup writes and uninstall reads.
+// Where the installation of the RAID 5 edition is recorded: the names that setup writes and
+// uninstall reads.
 #pragma once
 
 #include <windows.h>
@@ -13,13 +13,3 @@ inline constexpr char kLanguage[] = "Language";
 inline constexpr char kLngFile[] = "LngFile";
 
 }  // namespace InstallationRecord
-
-namespace ShellFolders {
-
-inline const HKEY kRoot = HKEY_CURRENT_USER;
-inline constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-inline constexpr char kDesktop[] = "Desktop";
-inline constexpr char kPrograms[] = "Programs";
-inline constexpr char kStartMenu[] = "Start Menu";
-
-}  // namespace ShellFolders

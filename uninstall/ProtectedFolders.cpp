@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "FilledPath.h"
 #include "Handles.h"
-#include "InstallationRecord.h"
 #include "RegistryStore.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -44,15 +45,11 @@ std::string SplitRoot(const std::string& path, size_t& rest) {
 }
 
 std::string LongForm(const std::string& path) {
-    char buffer[MAX_PATH];
-    const DWORD length = GetLongPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
+    return FilledPath([&path](char* buffer, DWORD size) { return GetLongPathNameA(path.c_str(), buffer, size); });
 }
 
 std::string ShortForm(const std::string& path) {
-    char buffer[MAX_PATH];
-    const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
+    return FilledPath([&path](char* buffer, DWORD size) { return GetShortPathNameA(path.c_str(), buffer, size); });
 }
 
 void AddFolder(std::vector<std::string>& list, const std::string& raw) {
@@ -64,9 +61,8 @@ void AddFolder(std::vector<std::string>& list, const std::string& raw) {
 
 template <typename Fill>
 void AddFilled(std::vector<std::string>& list, Fill fill) {
-    char buffer[MAX_PATH];
-    const DWORD length = fill(buffer, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) AddFolder(list, std::string(buffer, length));
+    const std::string folder = FilledPath(fill);
+    if (!folder.empty()) AddFolder(list, folder);
 }
 
 // Every string value of the key: a shell folders key names one folder in each.

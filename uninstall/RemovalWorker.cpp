@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "InstallationRecord.h"
 #include "RegistryStore.h"
 #include "RemoveFolderContents.h"
+#include "ShellFolders.h"
 #include "Window.h"
 
 namespace {
@@ -12,12 +12,6 @@ namespace {
 bool FolderExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string ShellFolder(const char* valueName) {
-    std::string folder;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, valueName, folder);
-    return folder;
 }
 
 }  // namespace
@@ -39,7 +33,7 @@ EditionRemoval RemoveEdition(const EditionRow& row, const std::string& desktopFo
     for (const char* name : row.desktopShortcuts)
         if (name) DeleteFileA((desktopFolder + name).c_str());
     for (const char* name : row.startMenuShortcuts)
-        if (name) DeleteFileA((ShellFolder(ShellFolders::kPrograms) + name).c_str());
+        if (name) DeleteFileA((ShellFolders::Read(ShellFolders::kPrograms) + name).c_str());
 
     // A recorded folder that is itself a link loses only the link.
     if (!IsLink(folder)) RemoveFolderContents(folder);
@@ -59,7 +53,7 @@ EditionRemoval RemoveEdition(const EditionRow& row, const std::string& desktopFo
 unsigned __stdcall RemovalWorker(void* progressDialog) {
     // Taken now: once removalDone is set, the dialog object may be gone.
     const HWND window = static_cast<Window*>(progressDialog)->Handle();
-    const std::string desktop = ShellFolder(ShellFolders::kDesktop);
+    const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
     const std::vector<std::string> protectedFolders = MachineProtectedFolders();
 
     for (int i = 0; i < uninstallState.foundCount && i < kListRoom; ++i) {

@@ -4,8 +4,8 @@
 #include <shellapi.h>
 
 #include "EditionCatalog.h"
-#include "InstallationRecord.h"
-#include "RegistryStore.h"
+#include "FilledPath.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ bool DeleteIfPresent(const std::string& path) {
 }  // namespace
 
 void RemoveUninstaller() {
-    std::string programs;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, ShellFolders::kPrograms, programs);
+    const std::string programs = ShellFolders::Read(ShellFolders::kPrograms);
     DeleteIfPresent(programs + EditionCatalog::kUninstallShortcut);
     // The group folder goes only with "Uninstall.lnk", and only when nothing else is left in it.
     if (DeleteIfPresent(programs + EditionCatalog::kGroupUninstallShortcut))
@@ -44,18 +43,18 @@ std::string SelfDeletionCommand(const std::string& programPath, std::size_t capa
 }
 
 bool StartSelfDeletion() {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    length = GetShortPathNameA(path, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-
-    const std::string parameters = SelfDeletionCommand(path, kCommandCapacity);
+    const std::string program =
+        FilledPath([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
+    if (program.empty()) return false;
+    const std::string shortPath =
+        FilledPath([&program](char* buffer, DWORD size) { return GetShortPathNameA(program.c_str(), buffer, size); });
+    const std::string parameters = SelfDeletionCommand(shortPath, kCommandCapacity);
     if (parameters.empty()) return false;
 
-    char interpreter[MAX_PATH];
-    length = GetEnvironmentVariableA("ComSpec", interpreter, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    const HINSTANCE started = ShellExecuteA(nullptr, nullptr, interpreter, parameters.c_str(), nullptr, SW_HIDE);
+    const std::string interpreter =
+        FilledPath([](char* buffer, DWORD size) { return GetEnvironmentVariableA("ComSpec", buffer, size); });
+    if (interpreter.empty()) return false;
+    const HINSTANCE started =
+        ShellExecuteA(nullptr, nullptr, interpreter.c_str(), parameters.c_str(), nullptr, SW_HIDE);
     return reinterpret_cast<INT_PTR>(started) > 32;
 }

@@ -31,13 +31,6 @@ void Draw3dRect(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight
     FillSolid(dc, rect.left, rect.bottom - 1, width, 1, bottomRight);
 }
 
-std::string WindowTextOf(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], length + 1)));
-    return text;
-}
-
 HICON LoadProgramIcon(int id, int width, int height) {
     return static_cast<HICON>(
         LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
@@ -97,13 +90,11 @@ ButtonResult FlatIconButton::SetIconHandles(HICON first, HICON second) {
 }
 
 bool FlatIconButton::MeasureSlot(IconSlot& slot) {
-    ICONINFO info{};
-    if (!GetIconInfo(slot.icon, &info)) return false;
+    const IconBitmaps bitmaps(slot.icon);
+    if (!bitmaps.read) return false;
     // An icon's hotspot is its centre.
-    slot.width = 2 * static_cast<int>(info.xHotspot);
-    slot.height = 2 * static_cast<int>(info.yHotspot);
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
+    slot.width = 2 * static_cast<int>(bitmaps.info.xHotspot);
+    slot.height = 2 * static_cast<int>(bitmaps.info.yHotspot);
     return true;
 }
 
@@ -264,7 +255,7 @@ void FlatIconButton::DrawItem(const DRAWITEMSTRUCT& item) {
     DrawFace(dc, itemRect);
     DrawFrame(dc, itemRect);
 
-    const std::string caption = WindowTextOf(item.hwndItem);
+    const std::string caption = Text();
     RECT captionRect = itemRect;
     if (icons[0].icon) DrawIconImage(dc, !caption.empty(), itemRect, captionRect, pressed, disabled);
     if (!caption.empty()) DrawCaption(dc, caption.c_str(), itemRect, captionRect, pressed, disabled);

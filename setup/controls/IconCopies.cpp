@@ -5,19 +5,6 @@
 
 namespace {
 
-// The bitmaps that GetIconInfo hands over, deleted when the copy is done.
-struct IconBitmaps {
-    ICONINFO info{};
-    bool read = false;
-    explicit IconBitmaps(HICON icon) : read(GetIconInfo(icon, &info) != FALSE) {}
-    ~IconBitmaps() {
-        if (info.hbmMask) DeleteObject(info.hbmMask);
-        if (info.hbmColor) DeleteObject(info.hbmColor);
-    }
-    IconBitmaps(const IconBitmaps&) = delete;
-    IconBitmaps& operator=(const IconBitmaps&) = delete;
-};
-
 COLORREF GrayPixel(COLORREF p) {
     const BYTE g = static_cast<BYTE>(
         static_cast<int>(GetRValue(p) * 0.299 + GetGValue(p) * 0.587 + GetBValue(p) * 0.114));

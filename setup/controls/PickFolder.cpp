@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "ClassicFolderDialog.h"
+#include "FilledPath.h"
 #include "Handles.h"
 
 namespace {
@@ -21,26 +22,22 @@ bool PickWithShell(std::string& folder, HWND owner, const std::string& title) {
     LPITEMIDLIST item = SHBrowseForFolderA(&info);
     if (!item) return false;
 
-    bool picked = false;
     char path[MAX_PATH] = {};
-    if (SHGetPathFromIDListA(item, path)) {
-        folder = path;
-        picked = true;
-    }
-    ComPtr<IMalloc> allocator;
-    if (FAILED(SHGetMalloc(allocator.Put()))) return false;
-    allocator->Free(item);
+    const bool picked = SHGetPathFromIDListA(item, path) != FALSE;
+    // The browser's item list comes from the COM task allocator.
+    CoTaskMemFree(item);
+    if (picked) folder = path;
     return picked;
 }
 
 bool PickWithClassicDialog(std::string& folder, HWND owner, const std::string& title) {
     // The classic dialog moves the process into every folder the user opens; setup reads its
     // distribution folder from the current folder later, so it is put back.
-    char current[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+    const std::string current =
+        FilledPath([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
     ClassicFolderDialog dialog(owner, folder, title);
     const bool picked = dialog.DoModal() == IDOK;
-    if (length > 0 && length < MAX_PATH) SetCurrentDirectoryA(current);
+    if (!current.empty()) SetCurrentDirectoryA(current.c_str());
     if (picked) folder = dialog.Folder();
     return picked;
 }

@@ -30,3 +30,12 @@ std::string AllUsersDesktop(const std::string& desktop) {
 bool PathExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+void EnsureFolder(const std::string& folder) {
+    if (!PathExists(folder)) CreateDirectoryA(folder.c_str(), nullptr);
+}
+
+bool CopyReplacing(const std::string& from, const std::string& to) {
+    if (PathExists(to)) SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+}

@@ -1,4 +1,4 @@
-// The paths the engine forms, as plain functions.
+// The paths the engine forms, as plain functions, and the few file steps it takes on them.
 #pragma once
 
 #include <string>
@@ -19,3 +19,10 @@ std::string AllUsersDesktop(const std::string& desktop);
 
 // True when a file or folder of that path exists.
 bool PathExists(const std::string& path);
+
+// Creates the folder (its last component only) unless something of that path exists.
+void EnsureFolder(const std::string& folder);
+
+// Copies over an existing file even when that one is read-only, hidden or system; false when
+// the copy failed.
+bool CopyReplacing(const std::string& from, const std::string& to);

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "EngineState.h"
+#include "FilledPath.h"
 #include "InstallManifest.h"
 #include "InstallPaths.h"
 #include "InstallProgressDialog.h"
@@ -21,7 +22,6 @@ using InstallManifest::Destination;
 
 namespace {
 
-const char kCaption[] = "Mendara";
 const char kNotCompleted[] = "Installation Not Completed Successfully";
 const int kSuccessCaption = 4;
 const int kOverwriteQuestion = 8;
@@ -29,13 +29,6 @@ const int kIncompleteMessage = 9;
 const DWORD kPauseMs = 100;
 // GetCurrentDirectoryA's buffer: a longer current folder is not read at all.
 const DWORD kSourceFolderSize = 255;
-
-// The Windows or the System folder, as the given query reports it.
-std::string FolderFrom(UINT(WINAPI* query)(LPSTR, UINT)) {
-    char folder[MAX_PATH];
-    UINT length = query(folder, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(folder, length) : std::string();
-}
 
 bool StopRequested() {
     return engineState.stopRequested;
@@ -45,15 +38,15 @@ class Installation {
 public:
     explicit Installation(HWND dialog)
         : dialog_(dialog),
-          windowsFolder_(FolderFrom(&GetWindowsDirectoryA)),
-          systemFolder_(FolderFrom(&GetSystemDirectoryA)) {}
+          windowsFolder_(FilledPath(&GetWindowsDirectoryA)),
+          systemFolder_(FilledPath(&GetSystemDirectoryA)) {}
 
     void Run() {
         RefuseWindows9x();
         int handled = 0;
         // Without its current folder setup looks for its files nowhere else: nothing is copied.
         if (ReadSourceFolder()) {
-            if (!PathExists(setupState.installFolder)) CreateDirectoryA(setupState.installFolder.c_str(), nullptr);
+            EnsureFolder(setupState.installFolder);
             AskBeforeOverwriting();
             handled = CopyFiles();
         }
@@ -67,7 +60,7 @@ public:
             FinishInstallation();
         } else {
             SetDlgItemTextA(dialog_, IDC_PROGRESS_GROUP, kNotCompleted);
-            MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kIncompleteMessage, nullptr), kCaption,
+            MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kIncompleteMessage, nullptr), kSetupCaption,
                         MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
             setupState.stage = Go;
         }
@@ -97,7 +90,7 @@ private:
     static void AskBeforeOverwriting() {
         if (!PathExists(JoinPath(setupState.installFolder, InstallManifest::kFiles[InstallManifest::kProgram])))
             return;
-        const int answer = MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kOverwriteQuestion, nullptr), kCaption,
+        const int answer = MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kOverwriteQuestion, nullptr), kSetupCaption,
                                        MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL);
         if (answer != IDOK) EndSetup();
     }
@@ -129,9 +122,10 @@ private:
         for (Destination destination : InstallManifest::CopyDestinations(index)) {
             engineState.targetPath = JoinPath(FolderOf(destination), entry);
             // A read-only, hidden or system copy in the installation folder is replaced.
-            if (destination == Destination::InstallFolder && PathExists(engineState.targetPath))
-                SetFileAttributesA(engineState.targetPath.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (!CopyFileA(engineState.sourcePath.c_str(), engineState.targetPath.c_str(), FALSE)) copied = false;
+            const bool done = destination == Destination::InstallFolder
+                                  ? CopyReplacing(engineState.sourcePath, engineState.targetPath)
+                                  : CopyFileA(engineState.sourcePath.c_str(), engineState.targetPath.c_str(), FALSE);
+            if (!done) copied = false;
         }
         if (!copied) copyFailed_ = true;
         return copied;

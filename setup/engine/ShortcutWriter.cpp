@@ -9,10 +9,10 @@
 #include "Handles.h"
 #include "InstallManifest.h"
 #include "InstallPaths.h"
-#include "InstallationRecord.h"
 #include "MessageCatalog.h"
-#include "RegistryStore.h"
+#include "SetupEnd.h"
 #include "SetupState.h"
+#include "ShellFolders.h"
 
 const ProgramShortcut kProgramShortcuts[2] = {
     {"Mendara RAID5 De-Stripper", InstallManifest::kDeStripper},
@@ -22,31 +22,13 @@ const ProgramShortcut kProgramShortcuts[2] = {
 namespace {
 
 const char kGroup[] = "Mendara";
-const char kCaption[] = "Mendara";
 const int kDesktopQuestion = 10;
 const int kCompletionNotice = 5;
-
-// A folder of the current user's shell, or empty when the registry does not name it.
-std::string ShellFolder(const char* valueName) {
-    std::string folder;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, valueName, folder);
-    return folder;
-}
-
-void EnsureFolder(const std::string& folder) {
-    if (!PathExists(folder)) CreateDirectoryA(folder.c_str(), nullptr);
-}
-
-// Copies over an existing file even when that one is read-only, hidden or system.
-void CopyReplacing(const std::string& from, const std::string& to) {
-    if (PathExists(to)) SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-    CopyFileA(from.c_str(), to.c_str(), FALSE);
-}
 
 // Writes one program shortcut on the desktop, copies it into the Start menu and moves it to the
 // all-users desktop where there is one. Returns the desktop file that now holds it, or empty.
 std::string PlaceProgramShortcut(const ProgramShortcut& shortcut) {
-    const std::string desktop = ShellFolder(ShellFolders::kDesktop);
+    const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
     // An unknown desktop would put the shortcut into the root of the current drive.
     if (desktop.empty()) return {};
 
@@ -59,7 +41,7 @@ std::string PlaceProgramShortcut(const ProgramShortcut& shortcut) {
     }
     const std::string desktopLink = JoinPath(desktop, linkName);
 
-    const std::string startMenu = ShellFolder(ShellFolders::kStartMenu);
+    const std::string startMenu = ShellFolders::Read(ShellFolders::kStartMenu);
     if (!startMenu.empty()) {
         const std::string group = JoinPath(JoinPath(startMenu, "Programs"), kGroup);
         EnsureFolder(group);
@@ -97,7 +79,7 @@ void WriteShortcut(const std::string& target, const std::string& linkName, const
 }
 
 void WriteUninstallShortcut(const std::string& windowsFolder) {
-    const std::string programs = ShellFolder(ShellFolders::kPrograms);
+    const std::string programs = ShellFolders::Read(ShellFolders::kPrograms);
     // An unknown Start menu would put the group into the root of the current drive.
     if (programs.empty()) return;
     engineState.shortcutFolder = JoinPath(programs, kGroup);
@@ -109,7 +91,7 @@ void WriteUninstallShortcut(const std::string& windowsFolder) {
 }
 
 void FinishInstallation() {
-    const int answer = MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kDesktopQuestion, nullptr), kCaption,
+    const int answer = MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kDesktopQuestion, nullptr), kSetupCaption,
                                    MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL);
     if (engineState.stopRequested) return;
 
@@ -119,7 +101,7 @@ void FinishInstallation() {
         if (!link.empty()) desktopLinks.push_back(link);
     }
 
-    MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kCompletionNotice, nullptr), kCaption,
+    MessageBoxA(nullptr, MessageCatalog::FetchOrEnd(kCompletionNotice, nullptr), kSetupCaption,
                 MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
     if (answer == IDNO)
         for (const std::string& link : desktopLinks) DeleteFileA(link.c_str());

@@ -1,21 +1,8 @@
 #include "FolderEdit.h"
 
-#include <vector>
-
 #include "ProductFolder.h"
 #include "ResourceIds.h"
 #include "SetupState.h"
-
-namespace {
-
-std::string WindowTextOf(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
-
-}  // namespace
 
 bool FolderBrowseButton::OnReflectedCommand(UINT notifyCode) {
     if (notifyCode != BN_CLICKED) return false;
@@ -56,7 +43,7 @@ bool FolderEdit::CreateBrowseButton() {
 }
 
 void FolderEdit::BrowseAndApply() {
-    std::string folder = WindowTextOf(Handle());
+    std::string folder = Text();
     if (picker(folder, Handle(), (classicPicker & 1) != 0, pickerTitle)) SetWindowTextA(Handle(), folder.c_str());
     // A cancelled pick applies the field's earlier folder again; an empty field changes nothing.
     if (folder.empty()) return;

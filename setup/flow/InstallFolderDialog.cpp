@@ -65,7 +65,7 @@ void InstallFolderDialog::OnOK() {
     // Only the last component is created: a folder whose parent is missing is refused.
     if (_access(folder, 0) != 0 && _mkdir(folder) != 0) {
         SetDefaultFolder();
-        MessageBoxA(nullptr, "Unable to create directory. Select another path or use default path.", "Mendara",
+        MessageBoxA(nullptr, "Unable to create directory. Select another path or use default path.", kSetupCaption,
                     MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
         return;
     }

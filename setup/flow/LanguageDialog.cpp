@@ -1,7 +1,5 @@
 #include "LanguageDialog.h"
 
-#include <vector>
-
 #include "ResourceIds.h"
 #include "SetupEnd.h"
 #include "SetupState.h"
@@ -30,11 +28,7 @@ bool LanguageDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
 }
 
 void LanguageDialog::OnOK() {
-    // The list's window text is its selected item.
-    const int length = GetWindowTextLengthA(languageList.Handle());
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(languageList.Handle(), text.data(), length + 1);
-    setupState.languageName = text.data();
+    setupState.languageName = languageList.Text();
     Dialog::OnOK();
 }
 

@@ -1,5 +1,6 @@
 #include "MessageCatalog.h"
 
+#include "FilledPath.h"
 #include "SetupEnd.h"
 #include "SetupState.h"
 
@@ -12,10 +13,8 @@ const char kUnableToParse[] = "Unable to Parse Text";
 
 // The library's full path beside setup's own program file; empty if that path is unknown.
 std::string LibraryPath() {
-    char module[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    std::string path(module, length);
+    const std::string path =
+        FilledPath([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
     size_t slash = path.find_last_of('\\');
     if (slash == std::string::npos) return {};
     return path.substr(0, slash + 1) + kLibraryName;

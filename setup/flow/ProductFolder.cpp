@@ -1,6 +1,7 @@
 #include "ProductFolder.h"
 
+#include "InstallPaths.h"
+
 std::string ProductFolderIn(const std::string& parent) {
-    if (!parent.empty() && parent.back() == '\\') return parent + kProductFolderName;
-    return parent + "\\" + kProductFolderName;
+    return JoinPath(parent, kProductFolderName);
 }

@@ -6,6 +6,6 @@ void EndSetup() {
 }
 
 void EndSetupWithError(HWND owner, const char* text) {
-    MessageBoxA(owner, text, "Mendara", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(owner, text, kSetupCaption, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     EndSetup();
 }

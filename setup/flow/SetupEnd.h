@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+// The caption of setup's message boxes.
+inline constexpr char kSetupCaption[] = "Mendara";
+
 [[noreturn]] void EndSetup();
 
-// The error box of setup (caption "Mendara", error icon, system-modal), then the end.
+// The error box of setup (kSetupCaption, error icon, system-modal), then the end.
 [[noreturn]] void EndSetupWithError(HWND owner, const char* text);

@@ -11,6 +11,7 @@
 #include "InstallationRecord.h"
 #include "RegistryStore.h"
 #include "ResourceIds.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -68,10 +69,10 @@ void SetupLeftovers::Remove() {
     for (const char* name : {"step1.BMP", "step1a.bmp", "step2.bmp", "UninstallMNRaid5.exe"})
         RemoveTree(WindowsFolder() + "\\" + name);
     RemoveTree(SystemFolder() + "\\unfixwmi.bat");
-    const std::string desktop = ShellFolderPath(ShellFolders::kDesktop);
-    const std::string startMenu = ShellFolderPath(ShellFolders::kStartMenu);
+    const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
+    const std::string startMenu = ShellFolders::Read(ShellFolders::kStartMenu);
     for (const char* link : {"Mendara RAID5.lnk", "Mendara RAID5 De-Stripper.lnk"}) RemoveTree(desktop + "\\" + link);
-    RemoveTree(ShellFolderPath(ShellFolders::kPrograms) + "\\Mendara");
+    RemoveTree(ShellFolders::Read(ShellFolders::kPrograms) + "\\Mendara");
     RemoveTree(startMenu + "\\Programs\\Mendara");
     RemoveTree(startMenu + "\\Mendara");
     if (madeDocumentsAndSettings) RemoveTree(desktop.substr(0, 1) + ":\\Documents and Settings");
@@ -79,7 +80,7 @@ void SetupLeftovers::Remove() {
 }
 
 std::string SetupLeftovers::MakeAllUsersDesktop() {
-    const std::string desktop = ShellFolderPath(ShellFolders::kDesktop);
+    const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
     const std::string top = desktop.substr(0, 1) + ":\\Documents and Settings";
     if (!Exists(top)) madeDocumentsAndSettings = true;
     const std::string folder = AllUsersDesktopOf(desktop);

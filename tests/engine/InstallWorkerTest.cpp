@@ -19,6 +19,7 @@
 #include "ProgramDriver.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -157,14 +158,14 @@ protected:
     }
 
     void ExpectNoProgramShortcuts() {
-        const std::string group = ShellFolderPath("Start Menu") + "\\Programs\\Mendara";
+        const std::string group = ShellFolders::Read("Start Menu") + "\\Programs\\Mendara";
         for (const char* link : {"Mendara RAID5.lnk", "Mendara RAID5 De-Stripper.lnk"}) {
-            EXPECT_FALSE(Exists(ShellFolderPath("Desktop") + "\\" + link)) << link << " on the desktop";
+            EXPECT_FALSE(Exists(ShellFolders::Read("Desktop") + "\\" + link)) << link << " on the desktop";
             EXPECT_FALSE(Exists(group + "\\" + link)) << link << " in the Start menu";
         }
     }
 
-    std::string UninstallLink() const { return ShellFolderPath("Programs") + "\\Mendara\\Uninstall Raid5.lnk"; }
+    std::string UninstallLink() const { return ShellFolders::Read("Programs") + "\\Mendara\\Uninstall Raid5.lnk"; }
 
     std::string LogPath() const { return *scratch_ / "progress.log"; }
 
@@ -222,10 +223,10 @@ TEST_F(InstallRun, CompleteRunCopiesEverythingRecordsItAndEndsSetup) {
     EXPECT_EQ(WindowsFolder() + "\\UninstallMNRaid5.exe", uninstall.target);
     EXPECT_EQ(WindowsFolder(), uninstall.workingFolder);
     EXPECT_EQ("Uninstall", uninstall.description);
-    const ShellLink program = ReadShellLink(ShellFolderPath("Desktop") + "\\Mendara RAID5.lnk");
+    const ShellLink program = ReadShellLink(ShellFolders::Read("Desktop") + "\\Mendara RAID5.lnk");
     ASSERT_TRUE(program.loaded) << "no program shortcut on the desktop";
     EXPECT_EQ(install + "\\MNraid5.exe", program.target);
-    EXPECT_TRUE(Exists(ShellFolderPath("Start Menu") + "\\Programs\\Mendara\\Mendara RAID5 De-Stripper.lnk"));
+    EXPECT_TRUE(Exists(ShellFolders::Read("Start Menu") + "\\Programs\\Mendara\\Mendara RAID5 De-Stripper.lnk"));
 }
 
 // Wine's CopyFile replaces a read-only file by itself; on Windows the worker's reset of the
@@ -298,7 +299,7 @@ TEST_F(InstallRun, InstallsFromAndIntoDriveRoots) {
             EXPECT_EQ(FixtureContent(entry), ReadTextFile(into + (c.sourceAtRoot ? "\\" : "") + entry)) << entry;
         EXPECT_EQ(into, RecordValue(kFilePath));
         EXPECT_EQ("DutchW.dat", RecordValue(kLngFile));
-        const ShellLink link = ReadShellLink(ShellFolderPath("Desktop") + "\\Mendara RAID5 De-Stripper.lnk");
+        const ShellLink link = ReadShellLink(ShellFolders::Read("Desktop") + "\\Mendara RAID5 De-Stripper.lnk");
         ASSERT_TRUE(link.loaded);
         EXPECT_EQ(into + (c.sourceAtRoot ? "\\" : "") + "MNraid5DS.exe", link.target);
         EXPECT_EQ(c.sourceAtRoot ? install + "\\" : root, link.workingFolder);

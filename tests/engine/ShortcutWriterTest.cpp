@@ -9,11 +9,11 @@
 #include "EngineFixture.h"
 #include "EngineState.h"
 #include "Handles.h"
-#include "InstallationRecord.h"
 #include "ProgramDriver.h"
 #include "RegistryStore.h"
 #include "Sandbox.h"
 #include "SetupState.h"
+#include "ShellFolders.h"
 #include "ShortcutWriter.h"
 #include "WorkerThread.h"
 
@@ -96,7 +96,7 @@ TEST_F(ShortcutWriter, UninstallShortcutStartsTheUninstallerInItsFolder) {
     ScratchFolder windows("Windows");
     WriteTextFile(windows / "UninstallMNRaid5.exe", "uninstaller");
     WriteUninstallShortcut(windows.path());
-    const std::string group = ShellFolderPath("Programs") + "\\Mendara";
+    const std::string group = ShellFolders::Read("Programs") + "\\Mendara";
     const ShellLink link = ReadShellLink(group + "\\Uninstall Raid5.lnk");
     ASSERT_TRUE(link.loaded) << "no uninstall shortcut in " << group;
     EXPECT_EQ(windows / "UninstallMNRaid5.exe", link.target);
@@ -108,8 +108,8 @@ TEST_F(ShortcutWriter, FinishingStagePlacesTheProgramShortcuts) {
     ScratchFolder installed("Finish");
     WriteTextFile(installed / "MNraid5.exe", "program");
     WriteTextFile(installed / "MNraid5DS.exe", "de-stripper");
-    const std::string desktop = ShellFolderPath("Desktop");
-    const std::string startMenu = ShellFolderPath("Start Menu");
+    const std::string desktop = ShellFolders::Read("Desktop");
+    const std::string startMenu = ShellFolders::Read("Start Menu");
     const std::string group = startMenu + "\\Programs\\Mendara";
     const std::string olderGroup = startMenu + "\\Mendara";
 
@@ -183,7 +183,7 @@ TEST_F(ShortcutWriter, UnknownShellFoldersPutNothingIntoTheDriveRoot) {
     const char* const names[] = {"Desktop", "Programs", "Start Menu"};
     std::string saved[3];
     for (int i = 0; i < 3; ++i) {
-        saved[i] = ShellFolderPath(names[i]);
+        saved[i] = ShellFolders::Read(names[i]);
         RegistryStore::WriteString(ShellFolders::kRoot, ShellFolders::kKey, names[i], "");
     }
     setupState.installFolder = scratch.path();

@@ -3,8 +3,8 @@
 #include "Scenario.h"
 
 #include "InstallManifest.h"
-#include "InstallationRecord.h"
 #include "RegistryStore.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ const OtherEdition kCd{"Mendara for CD", "MNCDPath", "Path", "C:\\MendaraCD", "\
                        "\\Mendara\\Mendara for CD.lnk"};
 
 std::vector<std::string> Shortcuts(const OtherEdition& edition) {
-    return {ShellFolderPath(ShellFolders::kDesktop) + edition.desktopShortcut,
-            ShellFolderPath(ShellFolders::kPrograms) + edition.groupShortcut};
+    return {ShellFolders::Read(ShellFolders::kDesktop) + edition.desktopShortcut,
+            ShellFolders::Read(ShellFolders::kPrograms) + edition.groupShortcut};
 }
 
 // Records the edition with `files` files in folders of a hundred.

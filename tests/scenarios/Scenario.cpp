@@ -4,6 +4,7 @@
 #include "InstallManifest.h"
 #include "InstallationRecord.h"
 #include "Sandbox.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string DestinationFolder(InstallManifest::Destination destination, const st
 }  // namespace
 
 std::string ProgramGroup() {
-    return ShellFolderPath(ShellFolders::kPrograms) + "\\Mendara";
+    return ShellFolders::Read(ShellFolders::kPrograms) + "\\Mendara";
 }
 
 std::string DistributionUninstaller() {
@@ -116,8 +117,8 @@ void Scenario::ExpectCopies(const std::string& installFolder, int handled) {
 
 void Scenario::ExpectShortcuts(const std::string& installFolder) {
     const std::string workingFolder = Join(installFolder, "");
-    const std::string places[] = {ShellFolderPath(ShellFolders::kDesktop),
-                                  ShellFolderPath(ShellFolders::kStartMenu) + "\\Programs\\Mendara"};
+    const std::string places[] = {ShellFolders::Read(ShellFolders::kDesktop),
+                                  ShellFolders::Read(ShellFolders::kStartMenu) + "\\Programs\\Mendara"};
     for (const auto& shortcut : kProgramShortcuts)
         for (const std::string& place : places) {
             const std::string path = Join(place, std::string(shortcut.name) + ".lnk");
@@ -138,7 +139,7 @@ void Scenario::ExpectShortcuts(const std::string& installFolder) {
 
 void Scenario::ExpectNoProgramShortcuts() {
     for (const auto& shortcut : kProgramShortcuts)
-        for (const std::string& place : {ShellFolderPath(ShellFolders::kDesktop), ProgramGroup()}) {
+        for (const std::string& place : {ShellFolders::Read(ShellFolders::kDesktop), ProgramGroup()}) {
             const std::string path = Join(place, std::string(shortcut.name) + ".lnk");
             EXPECT_FALSE(Exists(path)) << "expected no " << path << ", got one";
         }

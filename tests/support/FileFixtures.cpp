@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "Handles.h"
-#include "InstallationRecord.h"
 #include "ProgramDriver.h"
-#include "RegistryStore.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -133,12 +132,6 @@ bool FileExists(const std::string& path) {
 bool FolderExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string ShellFolderPath(const char* valueName) {
-    std::string folder;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, valueName, folder);
-    return folder;
 }
 
 bool IsDirectoryLink(const std::string& path) {

@@ -44,9 +44,6 @@ bool IsReadOnly(const std::string& path);
 // The names in a folder (no "." or ".."), sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 
-// A value of the current user's "Shell Folders" key ("Desktop", "Programs", "Start Menu").
-std::string ShellFolderPath(const char* valueName);
-
 // Makes `link` a directory link to the folder `target`, as FindFirstFileA then reports it
 // (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT); false, with the reason, when no
 // way to make one worked.

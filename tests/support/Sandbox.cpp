@@ -3,8 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "RegistryStore.h"
-#include "InstallationRecord.h"
+#include "ShellFolders.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ std::string SandboxProblem() {
     if (GetLogicalDrives() & (1u << ('Z' - 'A'))) return "drive Z: is mapped (the whole Unix file system)";
     const char* const userFolders[] = {"Desktop", "Personal", "My Music", "My Pictures", "My Video", "AppData"};
     for (const char* name : userFolders) {
-        std::string folder;
-        RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, name, folder);
+        const std::string folder = ShellFolders::Read(name);
         if (!folder.empty() && IsLink(folder)) return "the user folder " + folder + " is a link out of the prefix";
     }
     char profile[MAX_PATH];

@@ -11,6 +11,7 @@
 #include "RegistryStore.h"
 #include "RemovalWorker.h"
 #include "RemoveFolderContents.h"
+#include "ShellFolders.h"
 #include "UninstallFixtures.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(Removal, ProtectedFoldersAreRefusedWithNothingTouched) {
     RegistryStore::ReadString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", programFiles);
     char shortProgramFiles[MAX_PATH] = {};
     GetShortPathNameA(programFiles.c_str(), shortProgramFiles, MAX_PATH);
-    const std::string documents = ShellFolderPath("Personal");
+    const std::string documents = ShellFolders::Read("Personal");
     const std::string profileParent = profile.substr(0, profile.find_last_of('\\'));
     for (const std::string& folder : {windows, system, temp, profile, programFiles, std::string(shortProgramFiles), documents})
         ASSERT_FALSE(folder.empty()) << "a system folder is unknown";

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Handles.h"
-#include "InstallationRecord.h"
 #include "RegistryStore.h"
 #include "Sandbox.h"
+#include "ShellFolders.h"
 
 bool MakeTree(const std::string& root, std::initializer_list<const char*> entries) {
     if (!MakeFolders(root)) return false;
@@ -60,8 +60,8 @@ void DeleteAllRecords() {
 void EditionsTest::SetUp() {
     REQUIRE_SANDBOXED_PREFIX();
     DeleteAllRecords();
-    desktop_ = ShellFolderPath(ShellFolders::kDesktop);
-    programs_ = ShellFolderPath(ShellFolders::kPrograms);
+    desktop_ = ShellFolders::Read(ShellFolders::kDesktop);
+    programs_ = ShellFolders::Read(ShellFolders::kPrograms);
     ASSERT_TRUE(FolderExists(desktop_)) << "Desktop folder " << desktop_;
     ASSERT_TRUE(FolderExists(programs_)) << "Programs folder " << programs_;
     group_ = programs_ + EditionCatalog::kGroupFolder;

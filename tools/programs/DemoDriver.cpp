@@ -11,9 +11,11 @@
 
 #include "Handles.h"
 #include "InstallManifest.h"
+#include "InstallPaths.h"
 #include "InstallationRecord.h"
 #include "RegistryStore.h"
 #include "SetupWalk.h"
+#include "ShellFolders.h"
 #include "UninstallWalk.h"
 #include "WindowPicture.h"
 
@@ -21,16 +23,6 @@ namespace {
 
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.find_last_of('\\') + 1);
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string ShellFolder(const char* name) {
-    std::string folder;
-    RegistryStore::ReadString(ShellFolders::kRoot, ShellFolders::kKey, name, folder);
-    return folder;
 }
 
 void PrintMessages(const std::vector<std::string>& messages) {
@@ -56,7 +48,7 @@ int Install(const std::string& setup, const std::string& pictures) {
 
 int Uninstall(const std::string& uninstaller, const std::string& pictures) {
     SetPictureFolder(pictures);
-    if (!Exists(uninstaller)) {
+    if (!PathExists(uninstaller)) {
         std::printf("no uninstaller at %s\n", uninstaller.c_str());
         return 1;
     }
@@ -88,7 +80,7 @@ void ReportRecord() {
 void ReportFolder(const std::string& folder, const char* what) {
     std::vector<std::string> ours;
     for (const char* name : InstallManifest::kFiles)
-        if (Exists(folder + "\\" + name)) ours.push_back(name);
+        if (PathExists(folder + "\\" + name)) ours.push_back(name);
     std::printf("  %s (%s): ", folder.c_str(), what);
     if (ours.empty()) std::printf("none of the product's files");
     for (size_t i = 0; i < ours.size(); ++i) std::printf("%s%s", i ? ", " : "", ours[i].c_str());
@@ -100,7 +92,7 @@ void ReportFiles() {
     std::string installFolder;
     RegistryStore::ReadString(InstallationRecord::kRoot, InstallationRecord::kKey, InstallationRecord::kFilePath,
                               installFolder);
-    if (!installFolder.empty() && Exists(installFolder))
+    if (!installFolder.empty() && PathExists(installFolder))
         ReportFolder(installFolder, "installation folder");
     else
         std::printf("  no installation folder%s%s\n", installFolder.empty() ? "" : " at ", installFolder.c_str());
@@ -126,12 +118,12 @@ std::string ShortcutTarget(const std::string& link) {
 
 void ReportShortcuts() {
     std::printf("Shortcuts:\n");
-    const std::string desktop = ShellFolder(ShellFolders::kDesktop);
-    const std::string startMenu = ShellFolder(ShellFolders::kStartMenu);
+    const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
+    const std::string startMenu = ShellFolders::Read(ShellFolders::kStartMenu);
     const std::string folders[] = {
         desktop,
-        desktop.empty() ? std::string() : desktop.substr(0, 1) + ":\\Documents and Settings\\All Users\\Desktop",
-        ShellFolder(ShellFolders::kPrograms) + "\\Mendara",
+        AllUsersDesktop(desktop),
+        ShellFolders::Read(ShellFolders::kPrograms) + "\\Mendara",
         startMenu + "\\Mendara",
     };
     ComInitScope com;

@@ -29,8 +29,9 @@ void RemoveTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-bool RunSetup(const std::string& setup, double& copySeconds, double& wholeSeconds, std::string& installFolder) {
-    const std::string folder = setup.substr(0, setup.find_last_of('\\') + 1);
+// setup starts in its own folder, the distribution.
+bool RunSetup(const std::string& setup, const std::string& folder, double& copySeconds, double& wholeSeconds,
+              std::string& installFolder) {
     ProgramRun run;
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
@@ -84,11 +85,11 @@ int main(int argc, char** argv) {
         std::string installFolder;
         // Alternate which goes first, so neither always meets a warmer cache.
         if (run % 2 == 0) {
-            if (!RunSetup(setup, c, w, installFolder)) return 1;
+            if (!RunSetup(setup, source, c, w, installFolder)) return 1;
             p = RunCopy(source, copyTarget);
         } else {
             p = RunCopy(source, copyTarget);
-            if (!RunSetup(setup, c, w, installFolder)) return 1;
+            if (!RunSetup(setup, source, c, w, installFolder)) return 1;
         }
         if (p < 0) {
             std::fprintf(stderr, "the plain copy could not run\n");
