@@ -9,6 +9,7 @@
 #include "Dialog.h"
 #include "FlatIconButton.h"
 #include "Handles.h"
+#include "TestText.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ const COLORREF kActiveFace = RGB(250, 230, 180);
 const COLORREF kNormalFace = RGB(180, 200, 230);
 const COLORREF kFocusFace = RGB(220, 180, 220);
 const COLORREF kUnpainted = RGB(1, 2, 3);
-
-std::string ColorText(COLORREF c) {
-    return "(" + std::to_string(GetRValue(c)) + ", " + std::to_string(GetGValue(c)) + ", " +
-           std::to_string(GetBValue(c)) + ")";
-}
 
 bool IsGreen(COLORREF c) {
     return GetGValue(c) >= 90 && GetGValue(c) > GetRValue(c) + 40 && GetGValue(c) > GetBValue(c) + 30;

@@ -16,29 +16,10 @@
 
 namespace {
 
-std::string CurrentFolder() {
-    char folder[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folder);
-    return folder;
-}
-
-struct BrowserSeen {
-    bool opened = false;
-    bool titleShown = false;
-    BrowserSelection selection;
-};
-
 // Runs the shell's browser for `folder` and answers it with `button` once `expected` is selected.
 bool RunShellBrowser(std::string& folder, const std::string& expected, int button, BrowserSeen& seen) {
     const std::string title = "Please specify a folder for Copying...";
-    std::thread answer([&] {
-        HWND browser = WaitForOwnDialog(nullptr, WC_TREEVIEWA);
-        if (!browser) return;
-        seen.opened = true;
-        seen.titleShown = HasChildWithText(browser, title);
-        seen.selection = WaitForBrowserSelection(browser, expected);
-        PressButton(browser, button);
-    });
+    std::thread answer([&] { seen = AnswerShellBrowser(title, expected, button); });
     SettleAccessTimes(folder);  // the scratch folder was made a moment ago
     const bool picked = PickFolder(folder, nullptr, false, title);
     answer.join();
@@ -81,7 +62,7 @@ struct ClassicSeen {
 bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
     const char title[] = "Choose a folder";
     std::thread answer([&] {
-        HWND dialog = WaitForOwnDialog(title, nullptr);
+        HWND dialog = WaitForOwnDialog(title);
         if (!dialog) return;
         seen.opened = true;
         char name[64] = {};
@@ -96,10 +77,12 @@ bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
         seen.focusOnFolderList = gui.hwndFocus == GetDlgItem(dialog, lst2);
         // The first folder entry is selected at the first paint.
-        PollUntil([&] {
-            seen.folderListSelection = static_cast<int>(SendDlgItemMessageA(dialog, lst2, LB_GETCURSEL, 0, 0));
-            return seen.folderListSelection == 0;
-        });
+        PollFor(
+            [&] {
+                seen.folderListSelection = static_cast<int>(SendDlgItemMessageA(dialog, lst2, LB_GETCURSEL, 0, 0));
+                return seen.folderListSelection == 0;
+            },
+            kOwnDialogWaitMs);
         PressButton(dialog, button);
     });
     const bool picked = PickFolder(folder, nullptr, true, title);
@@ -109,10 +92,8 @@ bool RunClassicDialog(std::string& folder, int button, ClassicSeen& seen) {
 
 TEST(PickFolder, ClassicDialogShowsOnlyTheFolderChoosersAndGivesTheFolderWithoutSeparator) {
     ScratchFolder start("pick-classic", TempFolderPath());  // a long-standing parent: see SettleAccessTimes
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    ASSERT_TRUE(SetCurrentDirectoryA(temp));
-    const std::string before = CurrentFolder();
+    ASSERT_TRUE(SetCurrentDirectoryA(TempFolderPath().c_str()));
+    const std::string before = CurrentFolderPath();
     struct Case {
         const char* what;
         std::string start;
@@ -136,7 +117,7 @@ TEST(PickFolder, ClassicDialogShowsOnlyTheFolderChoosersAndGivesTheFolderWithout
         EXPECT_EQ(0, seen.folderListSelection) << c.what << ": the first folder entry is not selected";
         EXPECT_EQ(c.picked, picked) << c.what;
         EXPECT_EQ(c.folder, folder) << c.what;
-        EXPECT_EQ(before, CurrentFolder()) << c.what << ": the process's current folder moved";
+        EXPECT_EQ(before, CurrentFolderPath()) << c.what << ": the process's current folder moved";
     }
 }
 

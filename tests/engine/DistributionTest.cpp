@@ -8,6 +8,7 @@
 #include "BuildTree.h"
 #include "EngineFixture.h"
 #include "InstallManifest.h"
+#include "InstallationRecord.h"
 #include "ProgramDriver.h"
 #include "Sandbox.h"
 #include "SetupState.h"
@@ -76,7 +77,7 @@ TEST(Distribution, MessageLibraryAnswersWhatSetupAsks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recordLanguage ? c.recordLanguage : "no record");
         DeleteRecord();
-        if (c.recordLanguage) SetRecordLanguage(c.recordLanguage);
+        if (c.recordLanguage) SetRecordValue(InstallationRecord::kLanguage, c.recordLanguage);
         std::set<int> asked;
         for (int n = 0; n < c.base; ++n) asked.insert(n);
         for (int offset : {2, 3, 4, 5, 8, 9, 10, 86}) asked.insert(c.base + offset);

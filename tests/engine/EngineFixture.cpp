@@ -1,16 +1,14 @@
 #include "EngineFixture.h"
 
 #include <shlobj.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 
 #include "BuildTree.h"
+#include "FilledPath.h"
 #include "Handles.h"
 #include "InstallManifest.h"
-#include "InstallationRecord.h"
-#include "RegistryStore.h"
-#include "ResourceIds.h"
+#include "InstallPaths.h"
 #include "ShellFolders.h"
 
 namespace {
@@ -27,42 +25,15 @@ std::string FixtureContent(const std::string& entry) {
 void WriteDistribution(const std::string& folder, const std::vector<std::string>& leaveOut) {
     for (const char* entry : InstallManifest::kFiles)
         if (std::find(leaveOut.begin(), leaveOut.end(), entry) == leaveOut.end())
-            WriteTextFile(folder + (folder.back() == '\\' ? "" : "\\") + entry, FixtureContent(entry));
-}
-
-void SetRecordLanguage(const std::string& language) {
-    RegistryStore::WriteString(InstallationRecord::kRoot, InstallationRecord::kKey, InstallationRecord::kLanguage,
-                               language);
-}
-
-std::string RecordValue(const char* valueName) {
-    RegKey key;
-    HKEY opened = nullptr;
-    if (RegOpenKeyA(InstallationRecord::kRoot, InstallationRecord::kKey, &opened) != ERROR_SUCCESS) return "<absent>";
-    key.Reset(opened);
-    char data[MAX_PATH + 1] = {};
-    DWORD size = MAX_PATH;
-    if (RegQueryValueExA(key.Get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) != ERROR_SUCCESS)
-        return "<absent>";
-    return data;
-}
-
-void DeleteRecord() {
-    SHDeleteKeyA(InstallationRecord::kRoot, InstallationRecord::kKey);
+            WriteTextFile(JoinPath(folder, entry), FixtureContent(entry));
 }
 
 std::string WindowsFolder() {
-    char folder[MAX_PATH];
-    return std::string(folder, GetWindowsDirectoryA(folder, MAX_PATH));
+    return FilledPath(&GetWindowsDirectoryA);
 }
 
 std::string SystemFolder() {
-    char folder[MAX_PATH];
-    return std::string(folder, GetSystemDirectoryA(folder, MAX_PATH));
-}
-
-std::string AllUsersDesktopOf(const std::string& desktop) {
-    return desktop.substr(0, 1) + ":\\Documents and Settings\\All Users\\Desktop";
+    return FilledPath(&GetSystemDirectoryA);
 }
 
 void SetupLeftovers::Remove() {
@@ -83,7 +54,7 @@ std::string SetupLeftovers::MakeAllUsersDesktop() {
     const std::string desktop = ShellFolders::Read(ShellFolders::kDesktop);
     const std::string top = desktop.substr(0, 1) + ":\\Documents and Settings";
     if (!Exists(top)) madeDocumentsAndSettings = true;
-    const std::string folder = AllUsersDesktopOf(desktop);
+    const std::string folder = AllUsersDesktop(desktop);
     MakeFolders(folder);
     return folder;
 }
@@ -120,12 +91,4 @@ std::string PlaceHost(const std::string& folder, const std::string& library) {
 
 std::string TestLibrary(const std::string& name) {
     return BuildPath("tests/engine/" + name + ".dll");
-}
-
-bool IsProgressDialog(HWND window) {
-    return GetDlgItem(window, IDC_PROGRESS_BAR) != nullptr;
-}
-
-bool IsMessageBox(HWND window) {
-    return !IsProgressDialog(window);
 }

@@ -2,26 +2,19 @@
 // setup writes outside the installation folder, shortcuts read back, and the test host.
 #pragma once
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
 
 #include "FileFixtures.h"
+#include "RecordFixtures.h"
 
 // What a distribution file holds in the tests' fixtures, so that a copy can be recognised.
 std::string FixtureContent(const std::string& entry);
 // Writes every manifest entry into the folder, except those listed.
 void WriteDistribution(const std::string& folder, const std::vector<std::string>& leaveOut = {});
 
-// The installation record of the RAID 5 edition.
-void SetRecordLanguage(const std::string& language);
-std::string RecordValue(const char* valueName);  // "<absent>" when the key or value is missing
-void DeleteRecord();
-
 std::string WindowsFolder();
 std::string SystemFolder();
-std::string AllUsersDesktopOf(const std::string& desktop);
 
 // Everything an installation or the finishing stage may leave outside the installation folder:
 // the copies in the Windows and System folders, the shortcuts on the desktops and in the Start
@@ -51,7 +44,3 @@ ShellLink ReadShellLink(const std::string& path);
 std::string PlaceHost(const std::string& folder, const std::string& library);
 // Test libraries of the build: "answers_all_messages", "fails_message_5", ...
 std::string TestLibrary(const std::string& name);
-
-// Message boxes and the progress dialog share the caption "Mendara".
-bool IsProgressDialog(HWND window);
-bool IsMessageBox(HWND window);

@@ -24,7 +24,7 @@
 
 namespace {
 
-UniqueHandle progressLog;
+FileHandle progressLog;
 
 // Sees the messages sent to this thread's windows, the worker's included.
 LRESULT CALLBACK LogProgress(int code, WPARAM wParam, LPARAM lParam) {
@@ -66,7 +66,6 @@ private:
     static void StartProgressLog(const char* path) {
         progressLog.Reset(CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (progressLog.Get() == INVALID_HANDLE_VALUE) progressLog.Release();
         if (progressLog) SetWindowsHookExA(WH_CALLWNDPROC, &LogProgress, nullptr, GetCurrentThreadId());
     }
 };

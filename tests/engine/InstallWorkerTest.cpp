@@ -19,6 +19,7 @@
 #include "ProgramDriver.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
+#include "SetupWalk.h"
 #include "ShellFolders.h"
 
 namespace {
@@ -93,7 +94,7 @@ protected:
     void Afresh() {
         SetupLeftovers::Remove();
         DeleteRecord();
-        SetRecordLanguage("English");
+        SetRecordValue(InstallationRecord::kLanguage, "English");
         RemoveTree(install);
     }
 
@@ -107,9 +108,9 @@ protected:
             << run.error();
     }
 
-    HWND ProgressDialog() { return WaitForDialogWhere(run.Id(), "Mendara", &IsProgressDialog); }
+    HWND ProgressDialog() { return WaitForProgressDialog(run.Id()); }
 
-    HWND NextMessageBox() { return WaitForDialogWhere(run.Id(), "Mendara", &IsMessageBox, kRunMs); }
+    HWND NextMessageBox() { return WaitForSetupMessage(run.Id(), kRunMs); }
 
     // Presses the box's button and waits until the box has gone, so that it is not taken for the next.
     static void Answer(HWND box, int button) {
@@ -345,7 +346,7 @@ TEST_F(InstallRun, AFailedCopyMakesTheInstallationIncomplete) {
         std::vector<std::string> leaveOut;
         if (*c.missingSource) leaveOut.push_back(c.missingSource);
         WriteDistribution(source, leaveOut);
-        UniqueHandle lock;
+        FileHandle lock;
         if (!c.locked.empty()) {
             WriteTextFile(c.locked, "in the way");
             lock.Reset(CreateFileA(c.locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -386,16 +387,16 @@ TEST_F(InstallRun, UnreadableCurrentFolderInstallsNothing) {
 class ReportedWindowsVersion {
 public:
     explicit ReportedWindowsVersion(const char* version) {
-        RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Wine", &key_);
-        RegSetValueExA(key_, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), lstrlenA(version) + 1);
+        HKEY created = nullptr;
+        if (RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Wine", &created) == ERROR_SUCCESS) key_.Reset(created);
+        RegSetValueExA(key_.Get(), "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), lstrlenA(version) + 1);
     }
-    ~ReportedWindowsVersion() {
-        RegDeleteValueA(key_, "Version");
-        RegCloseKey(key_);
-    }
+    ~ReportedWindowsVersion() { RegDeleteValueA(key_.Get(), "Version"); }
+    ReportedWindowsVersion(const ReportedWindowsVersion&) = delete;
+    ReportedWindowsVersion& operator=(const ReportedWindowsVersion&) = delete;
 
 private:
-    HKEY key_ = nullptr;
+    RegKey key_;
 };
 
 TEST_F(InstallRun, RefusesWindows9x) {
@@ -427,8 +428,7 @@ TEST_F(InstallRun, EnterOrEscapeStopTheWorkerBetweenTwoFiles) {
         Start(install, "English", source);
         HWND dialog = ProgressDialog();
         ASSERT_NE(nullptr, dialog);
-        const DWORD start = GetTickCount();
-        while (Progress().size() < 3 && GetTickCount() - start < kRunMs) Sleep(10);
+        PollFor([&] { return Progress().size() >= 3; }, kRunMs);
         ASSERT_GE(Progress().size(), 3u) << "the copy did not get going";
         PressKey(dialog, c.key);
         ExpectEndsWithExitCodeZero();
@@ -488,10 +488,8 @@ TEST_F(InstallRun, ALibraryWithoutTheHiddenNoteEndsSetupAsTheDialogOpens) {
 COLORREF ScreenColour(HWND window, int x, int y) {
     POINT point{x, y};
     ClientToScreen(window, &point);
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    const WindowDc screen(nullptr);
+    return GetPixel(screen.Get(), point.x, point.y);
 }
 
 // The common-screen picture of the record's language, found below Images on setup's drive,
@@ -526,8 +524,7 @@ TEST_F(InstallRun, CommonScreenPictureReplacesTheBanner) {
             const COLORREF flag = ScreenColour(banner, 8, 8);
             return teal(ScreenColour(banner, 2, 2)) && (c.picture ? white(flag) : teal(flag));
         };
-        const DWORD start = GetTickCount();
-        while (!looksRight() && GetTickCount() - start < 10000) Sleep(50);
+        PollFor(looksRight, 10000);
         const COLORREF corner = ScreenColour(banner, 2, 2);
         const COLORREF flag = ScreenColour(banner, 8, 8);
         EXPECT_TRUE(looksRight()) << "corner " << int(GetRValue(corner)) << "," << int(GetGValue(corner)) << ","

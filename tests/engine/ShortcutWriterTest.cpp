@@ -13,6 +13,7 @@
 #include "RegistryStore.h"
 #include "Sandbox.h"
 #include "SetupState.h"
+#include "SetupWalk.h"
 #include "ShellFolders.h"
 #include "ShortcutWriter.h"
 #include "WorkerThread.h"
@@ -40,12 +41,12 @@ Finishing RunFinishingStage(int answer) {
     Finishing result;
     UniqueHandle thread = StartWorkerThread(&FinishOnThread, nullptr);
     if (!thread) return result;
-    HWND question = WaitForDialogWhere(GetCurrentProcessId(), "Mendara", &IsMessageBox);
+    HWND question = WaitForSetupMessage(GetCurrentProcessId());
     if (question) {
         result.question = MessageBoxText(question);
         PressButton(question, answer);
         WaitForWindowGone(question);
-        HWND notice = WaitForDialogWhere(GetCurrentProcessId(), "Mendara", &IsMessageBox);
+        HWND notice = WaitForSetupMessage(GetCurrentProcessId());
         if (notice) {
             result.notice = MessageBoxText(notice);
             PressButton(notice, IDOK);
@@ -176,9 +177,8 @@ TEST_F(ShortcutWriter, FinishingStagePlacesTheProgramShortcuts) {
 TEST_F(ShortcutWriter, UnknownShellFoldersPutNothingIntoTheDriveRoot) {
     ScratchFolder scratch("Unknown");
     WriteTextFile(scratch / "UninstallMNRaid5.exe", "uninstaller");
-    char previousFolder[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, previousFolder);
-    SetCurrentDirectoryA(scratch.path().c_str());
+    CurrentFolderScope current;
+    current.Enter(scratch.path());
     const std::string root = scratch.path().substr(0, 3);
     const char* const names[] = {"Desktop", "Programs", "Start Menu"};
     std::string saved[3];
@@ -192,7 +192,6 @@ TEST_F(ShortcutWriter, UnknownShellFoldersPutNothingIntoTheDriveRoot) {
     const Finishing finishing = RunFinishingStage(IDYES);
 
     for (int i = 0; i < 3; ++i) RegistryStore::WriteString(ShellFolders::kRoot, ShellFolders::kKey, names[i], saved[i]);
-    SetCurrentDirectoryA(previousFolder);
     EXPECT_TRUE(finishing.ended);
     EXPECT_EQ("Message 11", finishing.notice) << "the completion notice is still shown";
     for (const char* made : {"Mendara", "Programs", "Mendara RAID5.lnk", "Mendara RAID5 De-Stripper.lnk",

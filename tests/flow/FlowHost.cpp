@@ -18,14 +18,13 @@
 
 namespace {
 
-void WriteResult(const std::string& file, INT_PTR result, const std::string& path) {
+void WriteResult(const std::string& file, INT_PTR result) {
     std::ofstream out(file, std::ios::binary);
     out << "result=" << result << "\n"
         << "stage=" << setupState.stage.load() << "\n"
         << "installFolder=" << setupState.installFolder << "\n"
         << "languageName=" << setupState.languageName << "\n"
-        << "messageBase=" << setupState.messageBase << "\n"
-        << "path=" << path << "\n";
+        << "messageBase=" << setupState.messageBase << "\n";
 }
 
 }  // namespace
@@ -37,19 +36,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (argc == 3 && std::string(argv[1]) == "folder") {
         InstallFolderDialog dialog;
         const INT_PTR result = dialog.DoModal();
-        WriteResult(argv[2], result, {});
+        WriteResult(argv[2], result);
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "language") {
         LanguageDialog dialog;
         const INT_PTR result = dialog.DoModal();
-        WriteResult(argv[2], result, {});
+        WriteResult(argv[2], result);
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "bitmap-path") {
         char path[MAX_PATH] = {};
         LanguageBitmapPath(argv[2], path);
-        WriteResult(argv[3], 0, path);
+        WriteResult(argv[3], 0);
         return 0;
     }
     return 2;

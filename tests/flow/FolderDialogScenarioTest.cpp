@@ -7,7 +7,7 @@
 
 #include "HostRun.h"
 #include "InstallationRecord.h"
-#include "RecordSnapshot.h"
+#include "RecordFixtures.h"
 #include "RegistryStore.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
@@ -26,7 +26,6 @@ protected:
         SetRecordValue(InstallationRecord::kLanguage, "English");
         RegistryStore::WriteString(HKEY_LOCAL_MACHINE, kCurrentVersion, "ProgramFilesDir", "C:\\Program Files");
     }
-    void TearDown() override { RemoveTree(kDefaultFolder); }
 
     // Starts the host's folder dialog and waits for it (the dialog, not a message box: it has 1021).
     void OpenDialog() {
@@ -54,8 +53,6 @@ protected:
         EXPECT_EQ(0u, exitCode);
     }
 
-    RecordSnapshot record;
-    RegistrySnapshot programFiles{HKEY_LOCAL_MACHINE, kCurrentVersion, {"ProgramFilesDir"}};
     HostRun host;
     HWND dialog = nullptr;
 };
@@ -120,9 +117,8 @@ TEST_F(FolderDialogScenario, TheRecordedLanguageDecidesTheOpeningBlockOfMessages
         PressButton(shown, IDOK);
         DWORD exitCode = 1;
         ASSERT_TRUE(run.WaitForExit(exitCode)) << c.what;
-        const auto result = run.Result();
-        EXPECT_EQ(c.base, result.count("messageBase") ? result.at("messageBase") : "") << c.what;
-        EXPECT_EQ("1", result.count("stage") ? result.at("stage") : "") << c.what << ": stage after Next";
+        EXPECT_EQ(c.base, run.Value("messageBase")) << c.what;
+        EXPECT_EQ("1", run.Value("stage")) << c.what << ": stage after Next";
         RemoveTree(kDefaultFolder);
     }
 }
@@ -170,9 +166,8 @@ TEST_F(FolderDialogScenario, NextAcceptsAnExistingFolderAsItIsAndCreatesAMissing
         DWORD exitCode = 1;
         ASSERT_TRUE(run.WaitForExit(exitCode)) << what;
         EXPECT_EQ(0u, exitCode);
-        const auto result = run.Result();
-        EXPECT_EQ(chosen, result.count("installFolder") ? result.at("installFolder") : "") << what;
-        EXPECT_EQ("1", result.count("stage") ? result.at("stage") : "") << what;
+        EXPECT_EQ(chosen, run.Value("installFolder")) << what;
+        EXPECT_EQ("1", run.Value("stage")) << what;
         EXPECT_TRUE(FolderExists(chosen)) << what;
         if (exists) {
             EXPECT_TRUE(FileExists(chosen + "\\kept.txt")) << what << ": the existing folder was touched";
@@ -202,9 +197,8 @@ TEST_F(FolderDialogScenario, NextWithAMissingParentRestoresTheDefaultAndStays) {
     // A second Next takes the default folder.
     PressButton(dialog, IDOK);
     ExpectEnded();
-    const auto result = host.Result();
-    EXPECT_EQ(kDefaultFolder, result.count("installFolder") ? result.at("installFolder") : "");
-    EXPECT_EQ("1", result.count("stage") ? result.at("stage") : "");
+    EXPECT_EQ(kDefaultFolder, host.Value("installFolder"));
+    EXPECT_EQ("1", host.Value("stage"));
     EXPECT_TRUE(FolderExists(kDefaultFolder));
 }
 

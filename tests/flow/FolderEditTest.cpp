@@ -11,19 +11,15 @@
 #include <vector>
 
 #include "Dialog.h"
+#include "FileFixtures.h"
 #include "FolderEdit.h"
-#include "HostRun.h"
 #include "OwnDialogs.h"
 #include "ProgramDriver.h"
 #include "ResourceIds.h"
 #include "SetupState.h"
+#include "TestText.h"
 
 namespace {
-
-std::string RectText(const RECT& r) {
-    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + "}";
-}
 
 TEST(BrowseButtonRect, StandsRightOfTheFieldAsHighAsItAndWiderForHigherFields) {
     struct Case {
@@ -80,6 +76,12 @@ private:
     BOOL classicPicker_;
 };
 
+// The Browse button's click, sent: the picker runs before this returns.
+void ClickBrowse(const FolderEditHost& host) {
+    SendMessageA(host.Handle(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(host.Item(IDC_BROWSE_BUTTON)));
+}
+
 class FolderEditTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -95,15 +97,7 @@ protected:
         setupState.installFolder.clear();
     }
 
-    void ClickBrowse() {
-        HWND button = host.Item(IDC_BROWSE_BUTTON);
-        SendMessageA(host.Handle(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    }
-    std::string Text(int id) {
-        char text[MAX_PATH] = {};
-        GetDlgItemTextA(host.Handle(), id, text, MAX_PATH);
-        return text;
-    }
+    std::string Text(int id) const { return ItemText(host.Handle(), id); }
 
     static constexpr const char* kDefault = "C:\\Program Files\\Mendara for RAID 5 ( Demo )";
     FolderEditHost host{TRUE};
@@ -151,7 +145,7 @@ TEST_F(FolderEditTest, EachClickAppliesThePickedOrEarlierFolderWithTheProductFol
         }
         script.push_back(step.answer);
         calls.clear();
-        ClickBrowse();
+        ClickBrowse(host);
         ASSERT_EQ(1u, calls.size()) << step.what << ": the picker was not run once";
         EXPECT_EQ(step.expectedStart, calls[0].start) << step.what << ": start folder";
         EXPECT_EQ(host.edit.Handle(), calls[0].owner) << step.what << ": owner";
@@ -171,8 +165,7 @@ TEST(FolderEditFlag, OnlyTheLowestBitOfTheClassicFlagCounts) {
         FolderEditHost host(flag);
         ASSERT_TRUE(host.Create());
         setupState.folderDialogWindow = host.Handle();
-        SendMessageA(host.Handle(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(host.Item(IDC_BROWSE_BUTTON)));
+        ClickBrowse(host);
         ASSERT_EQ(1u, calls.size());
         EXPECT_EQ((flag & 1) != 0, calls[0].classic) << "flag " << flag;
     }
@@ -188,27 +181,16 @@ TEST(FolderEditBrowse, OpensTheShellBrowserOnTheFieldsFolderAndACancelAppliesTha
     setupState.folderDialogWindow = host.Handle();
     SetDlgItemTextA(host.Handle(), IDC_FOLDER_EDIT, start.path().c_str());
 
-    bool opened = false, titleShown = false;
-    BrowserSelection selection;
-    std::thread answer([&] {
-        HWND browser = WaitForOwnDialog(nullptr, WC_TREEVIEWA);
-        if (!browser) return;
-        opened = true;
-        titleShown = HasChildWithText(browser, "Pick a folder");
-        selection = WaitForBrowserSelection(browser, "browse-start");
-        PressButton(browser, IDCANCEL);
-    });
-    SendMessageA(host.Handle(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(host.Item(IDC_BROWSE_BUTTON)));
+    BrowserSeen seen;
+    std::thread answer([&] { seen = AnswerShellBrowser("Pick a folder", "browse-start", IDCANCEL); });
+    ClickBrowse(host);
     answer.join();
 
-    ASSERT_TRUE(opened) << "Browse did not open the shell's folder browser";
-    EXPECT_TRUE(titleShown) << "the picker's title is not shown";
-    EXPECT_EQ("browse-start", selection.item) << "the field's folder is not selected";
-    EXPECT_EQ("Temp", selection.parent);
-    char field[MAX_PATH] = {};
-    GetDlgItemTextA(host.Handle(), IDC_FOLDER_EDIT, field, MAX_PATH);
-    EXPECT_EQ(start.path(), field);
+    ASSERT_TRUE(seen.opened) << "Browse did not open the shell's folder browser";
+    EXPECT_TRUE(seen.titleShown) << "the picker's title is not shown";
+    EXPECT_EQ("browse-start", seen.selection.item) << "the field's folder is not selected";
+    EXPECT_EQ("Temp", seen.selection.parent);
+    EXPECT_EQ(start.path(), ItemText(host.Handle(), IDC_FOLDER_EDIT));
     EXPECT_EQ(start.path() + "\\Mendara for RAID 5 ( Demo )", setupState.installFolder);
     setupState.folderDialogWindow = nullptr;
     setupState.installFolder.clear();

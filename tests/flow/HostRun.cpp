@@ -7,17 +7,7 @@
 
 #include "BuildTree.h"
 
-namespace {
-
-std::string TempPath() {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    return temp;
-}
-
-}  // namespace
-
-HostRun::HostRun() : resultFile_(TempPath() + "flow-host-result.txt") {
+HostRun::HostRun() : resultFile_(TempFolderPath() + "\\flow-host-result.txt") {
     DeleteFileA(resultFile_.c_str());
 }
 
@@ -33,6 +23,12 @@ bool HostRun::Start(const std::string& arguments, const std::string& currentFold
 
 bool HostRun::ResultWritten() const {
     return FileExists(resultFile_);
+}
+
+std::string HostRun::Value(const std::string& name) const {
+    const auto values = Result();
+    const auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
 }
 
 std::map<std::string, std::string> HostRun::Result() const {

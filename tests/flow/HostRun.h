@@ -21,10 +21,13 @@ public:
     // True with the exit code when the host ended in time.
     bool WaitForExit(DWORD& exitCode) { return program_.WaitForExit(15000, exitCode); }
     bool ResultWritten() const;
+    // One value of the result file; empty when it is not there.
+    std::string Value(const std::string& name) const;
+
+private:
     // The result file's values by name; empty when it was not written.
     std::map<std::string, std::string> Result() const;
 
-private:
     ProgramRun program_;
     std::string resultFile_;
 };

@@ -3,25 +3,17 @@
 
 #include <string>
 
+#include "FileFixtures.h"
 #include "InstallationRecord.h"
 #include "LanguageBitmapPath.h"
-#include "RecordSnapshot.h"
+#include "RecordFixtures.h"
 
 namespace {
 
-std::string CurrentFolder() {
-    char folder[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folder);
-    return folder;
-}
-
 TEST(LanguageBitmapPath, NamesThePictureOnTheCurrentDriveForTheRecordedLanguage) {
     RecordSnapshot record;
-    const std::string before = CurrentFolder();
-    char tempBuffer[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, tempBuffer);
-    std::string temp = tempBuffer;
-    temp.pop_back();  // C:\users\root\Temp
+    CurrentFolderScope current;
+    const std::string temp = TempFolderPath();  // C:\users\root\Temp
     // \\localhost\share is a share inside the test prefix (tools/lib/common.sh).
     const std::string share = "\\\\localhost\\share";
     struct Case {
@@ -46,14 +38,13 @@ TEST(LanguageBitmapPath, NamesThePictureOnTheCurrentDriveForTheRecordedLanguage)
     };
     for (const Case& c : cases) {
         SetRecordValue(InstallationRecord::kLanguage, c.language);
-        ASSERT_TRUE(SetCurrentDirectoryA(c.folder.c_str())) << "cannot make " << c.folder << " the current folder";
+        ASSERT_TRUE(current.Enter(c.folder)) << "cannot make " << c.folder << " the current folder";
         char result[MAX_PATH];
         memset(result, 'x', sizeof result);
         LanguageBitmapPath(c.kind, result);
         EXPECT_EQ(c.expected, std::string(result))
             << "kind \"" << c.kind << "\", language \"" << c.language << "\", current folder " << c.folder;
     }
-    SetCurrentDirectoryA(before.c_str());
 }
 
 }  // namespace

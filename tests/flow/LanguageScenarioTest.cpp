@@ -5,18 +5,19 @@
 
 #include "HostRun.h"
 #include "InstallationRecord.h"
-#include "RecordSnapshot.h"
+#include "RecordFixtures.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
+#include "SetupWalk.h"
 
 namespace {
 
 TEST(LanguageDialogScenario, ListsTheFourLanguagesAndNextTakesTheSelectedOne) {
     REQUIRE_SANDBOXED_PREFIX();
     struct Case {
-        int select;  // -1: leave the list as it opens
+        bool select;  // false: leave the list as it opens
         const char* chosen;
-    } const cases[] = {{-1, "Dutch"}, {2, "French"}, {3, "German"}};
+    } const cases[] = {{false, "Dutch"}, {true, "French"}, {true, "German"}};
     for (const Case& c : cases) {
         HostRun run;
         ASSERT_TRUE(run.Start("language")) << run.program().error();
@@ -29,22 +30,19 @@ TEST(LanguageDialogScenario, ListsTheFourLanguagesAndNextTakesTheSelectedOne) {
         EXPECT_EQ(0, ComboSelection(list)) << "the first language is not selected at the start";
         EXPECT_EQ("&Next", ItemText(dialog, IDOK));
         EXPECT_EQ("&Exit", ItemText(dialog, IDCANCEL));
-        if (c.select >= 0) {
-            SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(c.select), 0);
-            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        if (c.select) {
+            ASSERT_TRUE(SelectLanguage(dialog, c.chosen)) << c.chosen;
         }
         PressButton(dialog, IDOK);
         DWORD exitCode = 1;
         ASSERT_TRUE(run.WaitForExit(exitCode)) << c.chosen;
-        const auto result = run.Result();
-        EXPECT_EQ(c.chosen, result.count("languageName") ? result.at("languageName") : "");
-        EXPECT_EQ("1", result.count("result") ? result.at("result") : "") << "DoModal's result";
+        EXPECT_EQ(c.chosen, run.Value("languageName"));
+        EXPECT_EQ("1", run.Value("result")) << "DoModal's result";
     }
 }
 
 TEST(LanguageBitmapPathScenario, WithoutARecordedLanguageSetupEndsWithAMessage) {
     REQUIRE_SANDBOXED_PREFIX();
-    RecordSnapshot record;
     struct Case {
         const char* what;
         void (*prepare)();

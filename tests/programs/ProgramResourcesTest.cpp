@@ -27,10 +27,7 @@ struct Program {
 
 std::string Manifest(const std::string& path) {
     LibraryHandle module(LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    HRSRC found = module ? FindResourceA(module.Get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)) : nullptr;
-    HGLOBAL loaded = found ? LoadResource(module.Get(), found) : nullptr;
-    const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    return data ? std::string(data, SizeofResource(module.Get(), found)) : std::string();
+    return module ? ResourceBytes(module.Get(), MAKEINTRESOURCEA(24), 1) : std::string();
 }
 
 TEST(ProgramResources, TheManifestAsksForAdministratorRightsInAFormOlderLoadersAccept) {

@@ -39,8 +39,7 @@ TEST_F(InstallAndRemove, TheDefaultInstallationIsRemovedByTheUninstallerItInstal
     ExpectNoUninstallShortcut();
     // Only an "Uninstall.lnk" of other installers takes the group folder with it.
     EXPECT_TRUE(Exists(ProgramGroup()) && FolderEntries(ProgramGroup()).empty()) << ProgramGroup();
-    EXPECT_TRUE(PollFor([] { return !Exists(InstalledUninstaller()); }))
-        << "the uninstaller's own file is still there after it ended: " << InstalledUninstaller();
+    ExpectUninstallerGone();
 
     // A later run finds nothing to remove.
     UninstallAnswers later;
@@ -122,8 +121,7 @@ TEST_F(InstallAndRemove, AllOfSeveralEditionsGoUnderTheWaitWindowAndThenTheUnins
     ExpectRecord("", "EnglishW.dat");
     ExpectNoProgramShortcuts();
     ExpectNoUninstallShortcut();
-    EXPECT_TRUE(PollFor([] { return !Exists(InstalledUninstaller()); }))
-        << "the uninstaller's own file is still there after it ended: " << InstalledUninstaller();
+    ExpectUninstallerGone();
 }
 
 // Without "MendaraHelp.chm" (entry 10) setup installs the ten entries before it, says that the

@@ -57,9 +57,7 @@ std::string DistributionUninstaller() {
 }
 
 std::string StartFilePath() {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + "mnsetupdir\\FendraEnglish.dat";
+    return TempFolderPath() + "\\mnsetupdir\\FendraEnglish.dat";
 }
 
 std::string InstalledUninstaller() {
@@ -148,6 +146,11 @@ void Scenario::ExpectNoProgramShortcuts() {
 void Scenario::ExpectNoUninstallShortcut() {
     const std::string path = ProgramGroup() + "\\Uninstall Raid5.lnk";
     EXPECT_FALSE(Exists(path)) << "expected no " << path << ", got one";
+}
+
+void Scenario::ExpectUninstallerGone() {
+    EXPECT_TRUE(PollFor([] { return !Exists(InstalledUninstaller()); }))
+        << "the uninstaller's own file is still there after it ended: " << InstalledUninstaller();
 }
 
 void Scenario::ExpectRecord(const std::string& filePath, const std::string& lngFile) {

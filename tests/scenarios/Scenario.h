@@ -58,6 +58,8 @@ protected:
     void ExpectShortcuts(const std::string& installFolder);
     void ExpectNoProgramShortcuts();
     void ExpectNoUninstallShortcut();
+    // The uninstaller's own file, deleted by the command it starts as it ends.
+    void ExpectUninstallerGone();
     // FilePath, Language and LngFile of the record ("<absent>" where missing).
     void ExpectRecord(const std::string& filePath, const std::string& lngFile);
 };

@@ -6,27 +6,23 @@
 #include <string>
 
 #include "BuildTree.h"
-#include "HostRun.h"
+#include "FileFixtures.h"
 #include "InstallationRecord.h"
 #include "ProgramDriver.h"
-#include "RecordSnapshot.h"
+#include "RecordFixtures.h"
 #include "RegistryStore.h"
 #include "ResourceIds.h"
 #include "Sandbox.h"
+#include "SetupWalk.h"
 #include "WindowPicture.h"
 
 namespace {
 
-std::string RecordValue(const char* name) {
+// A record value as RegistryStore reads it: "(no key)" when the key is missing, "" for a missing value.
+std::string StoredRecordValue(const char* name) {
     std::string value = "(no key)";
     RegistryStore::ReadString(InstallationRecord::kRoot, InstallationRecord::kKey, name, value);
     return value;
-}
-
-std::string TempPath() {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    return temp;
 }
 
 // setup.exe with the test message library beside it, in a scratch distribution folder.
@@ -54,7 +50,6 @@ protected:
     }
 
     ScratchFolder folder{"setup-flow"};
-    RecordSnapshot record;
 };
 
 TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds) {
@@ -101,9 +96,9 @@ TEST_F(SetupFlowScenario, RecordsTheStartValuesThenShowsTheSplashForThreeSeconds
     EXPECT_EQ(0u, notYellow) << "pixels beside the picture that are not pale yellow";
 
     // The record's start values are in place before the splash shows; LngFile is left alone.
-    EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath));
-    EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage));
-    EXPECT_EQ("FrenchW.dat", RecordValue(InstallationRecord::kLngFile));
+    EXPECT_EQ(TempFolderPath() + "\\mnsetupdir\\FendraEnglish.dat", StoredRecordValue(InstallationRecord::kFilePath));
+    EXPECT_EQ("English", StoredRecordValue(InstallationRecord::kLanguage));
+    EXPECT_EQ("FrenchW.dat", StoredRecordValue(InstallationRecord::kLngFile));
 }
 
 TEST_F(SetupFlowScenario, TheLanguageDialogFollowsTheSplashAndEveryWayOutEndsSetupAtOnce) {
@@ -126,9 +121,9 @@ TEST_F(SetupFlowScenario, TheLanguageDialogFollowsTheSplashAndEveryWayOutEndsSet
         DWORD exitCode = 1;
         ASSERT_TRUE(setup.WaitForExit(10000, exitCode)) << c.what << " did not end setup";
         EXPECT_EQ(0u, exitCode) << c.what;
-        EXPECT_EQ(TempPath() + "mnsetupdir\\FendraEnglish.dat", RecordValue(InstallationRecord::kFilePath)) << c.what;
-        EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage)) << c.what;
-        EXPECT_EQ("", RecordValue(InstallationRecord::kLngFile)) << c.what << ": LngFile was written";
+        EXPECT_EQ(TempFolderPath() + "\\mnsetupdir\\FendraEnglish.dat", StoredRecordValue(InstallationRecord::kFilePath)) << c.what;
+        EXPECT_EQ("English", StoredRecordValue(InstallationRecord::kLanguage)) << c.what;
+        EXPECT_EQ("", StoredRecordValue(InstallationRecord::kLngFile)) << c.what << ": LngFile was written";
     }
 }
 
@@ -170,8 +165,7 @@ TEST_F(SetupFlowScenario, ACompleteRunInstallsIntoTheAcceptedFolderWithTheChosen
     ASSERT_NE(nullptr, language) << "no language dialog";
     HWND list = GetDlgItem(language, IDC_LANGUAGE_LIST);
     ASSERT_NE(nullptr, list) << "not the language dialog";
-    SendMessageA(list, CB_SETCURSEL, 2, 0);
-    PostMessageA(language, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    ASSERT_TRUE(SelectLanguage(language, "French"));
     PressButton(language, IDOK);
 
     HWND folderDialog = WaitForDialogOtherThan(setup.Id(), "Mendara", language, 10000);
@@ -189,9 +183,9 @@ TEST_F(SetupFlowScenario, ACompleteRunInstallsIntoTheAcceptedFolderWithTheChosen
     ASSERT_TRUE(setup.WaitForExit(20000, exitCode)) << "setup did not end after the installation";
     EXPECT_EQ(0u, exitCode);
 
-    EXPECT_EQ(installed, RecordValue(InstallationRecord::kFilePath));
-    EXPECT_EQ("English", RecordValue(InstallationRecord::kLanguage));
-    EXPECT_EQ("FrenchW.dat", RecordValue(InstallationRecord::kLngFile));
+    EXPECT_EQ(installed, StoredRecordValue(InstallationRecord::kFilePath));
+    EXPECT_EQ("English", StoredRecordValue(InstallationRecord::kLanguage));
+    EXPECT_EQ("FrenchW.dat", StoredRecordValue(InstallationRecord::kLngFile));
     EXPECT_TRUE(FileExists(installed + "\\MNraid5.exe"));
 }
 

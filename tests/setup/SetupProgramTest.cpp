@@ -18,13 +18,7 @@ protected:
     }
 
     // A resource's bytes; empty when there is none.
-    std::string Resource(const char* type, int id) {
-        HRSRC found = FindResourceA(module.Get(), MAKEINTRESOURCEA(id), type);
-        if (!found) return {};
-        HGLOBAL loaded = LoadResource(module.Get(), found);
-        const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-        return data ? std::string(data, SizeofResource(module.Get(), found)) : std::string();
-    }
+    std::string Resource(const char* type, int id) { return ResourceBytes(module.Get(), type, id); }
 
     const std::string path = BuildPath("setup/setup.exe");
     LibraryHandle module;

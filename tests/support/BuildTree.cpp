@@ -21,3 +21,11 @@ std::string BuildPath(const std::string& relative) {
         if (c == '/') c = '\\';
     return path;
 }
+
+std::string ResourceBytes(HMODULE module, const char* type, int id) {
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+    if (!found) return {};
+    HGLOBAL loaded = LoadResource(module, found);
+    const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    return data ? std::string(data, SizeofResource(module, found)) : std::string();
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "FilledPath.h"
 #include "Handles.h"
 #include "ProgramDriver.h"
 #include "ShellFolders.h"
@@ -53,6 +54,18 @@ std::string TempFolderPath() {
     std::string path(folder, GetTempPathA(MAX_PATH, folder));
     if (!path.empty() && path.back() == '\\') path.pop_back();
     return path;
+}
+
+std::string CurrentFolderPath() {
+    return FilledPath([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+}
+
+CurrentFolderScope::~CurrentFolderScope() {
+    if (!previous_.empty()) SetCurrentDirectoryA(previous_.c_str());
+}
+
+bool CurrentFolderScope::Enter(const std::string& folder) {
+    return SetCurrentDirectoryA(folder.c_str()) != FALSE;
 }
 
 ScratchFolder::ScratchFolder(const std::string& name, const std::string& root)

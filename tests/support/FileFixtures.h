@@ -12,6 +12,24 @@ inline constexpr char kScratchRoot[] = "C:\\MendaraTest";
 
 // The temporary folder, without its trailing backslash.
 std::string TempFolderPath();
+// The process's current folder.
+std::string CurrentFolderPath();
+
+// Keeps the process's current folder: whatever Enter changes it to, the earlier one comes back
+// when the scope ends, also after a failed assertion, so that the process is never left inside
+// a scratch folder that is about to be deleted. Declare it after that scratch folder.
+class CurrentFolderScope {
+public:
+    CurrentFolderScope() : previous_(CurrentFolderPath()) {}
+    ~CurrentFolderScope();
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+    // Makes the folder the current one; false when it cannot be.
+    bool Enter(const std::string& folder);
+
+private:
+    std::string previous_;
+};
 
 // A folder below kScratchRoot (or the given root), made empty on construction and deleted with
 // its tree on destruction.

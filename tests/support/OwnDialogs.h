@@ -6,26 +6,26 @@
 #include <windows.h>
 #include <string>
 
+// How long a second thread waits for what the test's thread shows.
 const DWORD kOwnDialogWaitMs = 20000;
 
-// Asks until the answer is yes or the time is up.
-template <typename Check>
-void PollUntil(Check check) {
-    const DWORD start = GetTickCount();
-    while (!check() && GetTickCount() - start < kOwnDialogWaitMs) Sleep(50);
-}
-
-// A visible dialog of this process with the caption (null: any) that holds a child of the class
-// (null: any); null if none appears in time.
-HWND WaitForOwnDialog(const char* caption, const char* childClass);
-HWND ChildOfClass(HWND window, const char* className);
-bool HasChildWithText(HWND window, const std::string& text);
+// A dialog of this process with the caption (null: any); null if none appears in time.
+HWND WaitForOwnDialog(const char* caption);
 
 // The item that the shell's folder browser has selected, and that item's parent.
 struct BrowserSelection {
     std::string item;
     std::string parent;
 };
-// The selection once its item is `expected` (the browser moves to its start folder as it
-// initialises), or as it is when the time is up.
-BrowserSelection WaitForBrowserSelection(HWND browser, const std::string& expected);
+
+// What a second thread saw of the shell's folder browser that it answered.
+struct BrowserSeen {
+    bool opened = false;
+    bool titleShown = false;     // the picker's title is one of the browser's texts
+    BrowserSelection selection;  // once its item was the expected one, or when the time was up
+};
+
+// Waits for this process's shell folder browser, notes what it shows once `expectedItem` is
+// selected (the browser moves to its start folder as it initialises) and presses `button`.
+// Run it on a second thread while the test's thread opens the browser.
+BrowserSeen AnswerShellBrowser(const std::string& title, const std::string& expectedItem, int button);

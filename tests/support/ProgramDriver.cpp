@@ -34,6 +34,19 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM param) {
     return FALSE;
 }
 
+// The first window that the query matches, looked for until one appears or the time is over
+// (a time of 0: looked for once).
+HWND WaitForQuery(WindowQuery query, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        query.found = nullptr;
+        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
+        if (query.found) return query.found;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
 // Memory in the process that owns a window, for messages whose parameter points at data there
 // (Wine, like Windows, carries such pointers to another process unchanged).
 class RemoteMemory {
@@ -129,18 +142,11 @@ void ProgramRun::Kill() {
 }
 
 HWND FindTopWindow(DWORD processId, const char* className, const char* caption) {
-    WindowQuery query{processId, className, caption, nullptr, nullptr};
-    EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
-    return query.found;
+    return WaitForQuery(WindowQuery{processId, className, caption, nullptr, nullptr}, 0);
 }
 
 HWND WaitForTopWindow(DWORD processId, const char* className, const char* caption, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND window = FindTopWindow(processId, className, caption)) return window;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(kPollMs);
-    }
+    return WaitForQuery(WindowQuery{processId, className, caption, nullptr, nullptr}, timeoutMs);
 }
 
 HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
@@ -148,25 +154,11 @@ HWND WaitForDialog(DWORD processId, const char* caption, DWORD timeoutMs) {
 }
 
 HWND WaitForDialogOtherThan(DWORD processId, const char* caption, HWND other, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        WindowQuery query{processId, "#32770", caption, nullptr, nullptr, other};
-        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
-        if (query.found) return query.found;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(kPollMs);
-    }
+    return WaitForQuery(WindowQuery{processId, "#32770", caption, nullptr, nullptr, other}, timeoutMs);
 }
 
 HWND WaitForDialogWhere(DWORD processId, const char* caption, bool (*accept)(HWND), DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        WindowQuery query{processId, "#32770", caption, accept, nullptr};
-        EnumWindows(&MatchTopWindow, reinterpret_cast<LPARAM>(&query));
-        if (query.found) return query.found;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(kPollMs);
-    }
+    return WaitForQuery(WindowQuery{processId, "#32770", caption, accept, nullptr}, timeoutMs);
 }
 
 bool WaitForWindowGone(HWND window, DWORD timeoutMs) {

@@ -1,14 +1,13 @@
 #include "UninstallWalk.h"
 
+#include "ResourceIds.h"
+
 namespace {
 
 const char kDialogCaption[] = "Uninstall Mendara for Windows";
 const char kWaitCaption[] = "Uninstall for Mendara";
 const char kAboutCaption[] = "About Uninstall";
 const char kMessageCaption[] = "Mendara";
-const int kLabel = 1002;
-const int kList = 1003;
-const UINT kAboutCommand = 0x0010;
 const DWORD kPollMs = 20;
 const DWORD kRunLimitMs = 120000;
 
@@ -35,14 +34,14 @@ UninstallWalkResult WalkThroughUninstall(ProgramRun& uninstall, const UninstallA
         Sleep(kPollMs);
     }
     if (dialog) {
-        result.label = ItemText(dialog, kLabel);
-        HWND list = GetDlgItem(dialog, kList);
+        result.label = ItemText(dialog, IDC_SELECT_LABEL);
+        HWND list = GetDlgItem(dialog, IDC_EDITION_LIST);
         for (int i = 0, count = ComboCount(list); i < count; ++i) result.editions.push_back(ComboItem(list, i));
         for (size_t i = 0; i < result.editions.size(); ++i)
             if (result.editions[i] == answers.choice) SelectComboItem(list, static_cast<int>(i));
         picture(dialog, result.editions.size() > 1 ? "several-editions" : "one-edition");
         if (answers.openAbout) {
-            ChooseSystemCommand(dialog, kAboutCommand);
+            ChooseSystemCommand(dialog, IDM_ABOUT);
             HWND about = WaitForDialog(id, kAboutCaption);
             if (!about) return result.stuck = "no About box", result;
             result.aboutOpened = true;

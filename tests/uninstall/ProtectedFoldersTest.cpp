@@ -4,11 +4,11 @@
 
 #include "ProtectedFolders.h"
 #include "RegistryStore.h"
+#include "ShellFolders.h"
 
 namespace {
 
 const char kCurrentVersion[] = "Software\\Microsoft\\Windows\\CurrentVersion";
-const char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 TEST(ProtectedFolders, NormalisesPathsIntoOneComparableForm) {
     struct Case {
@@ -108,11 +108,11 @@ TEST(ProtectedFolders, TheMachinesListHoldsItsSystemAndUserFolders) {
         {HKEY_LOCAL_MACHINE, kCurrentVersion, "ProgramFilesDir"},
         {HKEY_LOCAL_MACHINE, kCurrentVersion, "ProgramFilesDir (x86)"},
         {HKEY_LOCAL_MACHINE, kCurrentVersion, "CommonFilesDir"},
-        {HKEY_CURRENT_USER, kShellFolders, "Desktop"},
-        {HKEY_CURRENT_USER, kShellFolders, "Programs"},
-        {HKEY_CURRENT_USER, kShellFolders, "Personal"},
-        {HKEY_LOCAL_MACHINE, kShellFolders, "Common Desktop"},
-        {HKEY_LOCAL_MACHINE, kShellFolders, "Common AppData"},
+        {HKEY_CURRENT_USER, ShellFolders::kKey, "Desktop"},
+        {HKEY_CURRENT_USER, ShellFolders::kKey, "Programs"},
+        {HKEY_CURRENT_USER, ShellFolders::kKey, "Personal"},
+        {HKEY_LOCAL_MACHINE, ShellFolders::kKey, "Common Desktop"},
+        {HKEY_LOCAL_MACHINE, ShellFolders::kKey, "Common AppData"},
     };
     for (const Named& n : named) {
         std::string folder;

@@ -12,7 +12,7 @@ const UINT kProbe = WM_APP + 7;
 // A modal loop dispatches nothing once the dialog has ended, so a probe handled means the
 // window was still open. The probe goes round twice: a WM_CLOSE posts its IDCANCEL only when
 // it is handled, behind the first round.
-HANDLE probeSeen = nullptr;
+UniqueHandle probeSeen;
 
 class ProbedProgressDialog : public RemovalProgressDialog {
 public:
@@ -26,7 +26,7 @@ protected:
             PostMessageA(Handle(), kProbe, 1, 0);
         } else {
             probedOpen = IsWindow(Handle()) != FALSE;
-            SetEvent(probeSeen);
+            SetEvent(probeSeen.Get());
         }
         result = 0;
         return true;
@@ -48,7 +48,7 @@ void TryToClose(HWND window) {
 unsigned __stdcall HandingBackWorker(void* parameter) {
     const HWND window = static_cast<Window*>(parameter)->Handle();
     TryToClose(window);
-    WaitForSingleObject(probeSeen, 10000);
+    WaitForSingleObject(probeSeen.Get(), 10000);
     uninstallState.removalDone = 1;
     InvalidateRect(window, nullptr, TRUE);
     return 0;
@@ -57,13 +57,13 @@ unsigned __stdcall HandingBackWorker(void* parameter) {
 // Ends without handing back: only the user can close the window then.
 unsigned __stdcall SilentWorker(void* parameter) {
     TryToClose(static_cast<Window*>(parameter)->Handle());
-    WaitForSingleObject(probeSeen, 10000);
+    WaitForSingleObject(probeSeen.Get(), 10000);
     return 0;
 }
 
 // After the probe, presses Esc every 50 ms until the window is gone.
 unsigned __stdcall PressEscapeUntilClosed(void* parameter) {
-    WaitForSingleObject(probeSeen, 10000);
+    WaitForSingleObject(probeSeen.Get(), 10000);
     const HWND window = static_cast<Window*>(parameter)->Handle();
     for (int i = 0; i < 200 && IsWindow(window); ++i) {
         PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 1);
@@ -85,8 +85,8 @@ TEST(RemovalProgressDialog, CannotBeClosedWhileTheWorkerRunsAndClosesOnItsHandBa
     };
     for (const Case& c : cases) {
         uninstallState.removalDone = 0;
-        probeSeen = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        ASSERT_NE(nullptr, probeSeen);
+        probeSeen.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        ASSERT_NE(nullptr, probeSeen.Get());
         INT_PTR result = 0;
         bool probedOpen = false;
         {
@@ -100,7 +100,6 @@ TEST(RemovalProgressDialog, CannotBeClosedWhileTheWorkerRunsAndClosesOnItsHandBa
         EXPECT_TRUE(probedOpen) << c.what << ": the window closed while the worker was running";
         EXPECT_EQ(c.result, result) << c.what;
         EXPECT_EQ(c.removalDone, uninstallState.removalDone.load()) << c.what;
-        CloseHandle(probeSeen);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "FilledPath.h"
 #include "Handles.h"
 #include "InstallationRecord.h"
 #include "ProtectedFolders.h"
@@ -15,24 +16,6 @@
 #include "UninstallFixtures.h"
 
 namespace {
-
-const EditionRow& RowOf(ProductEdition edition) {
-    return EditionCatalog::Row(edition);
-}
-
-// Names left in a folder, "." and ".." aside, sorted.
-std::vector<std::string> Contents(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    FindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (!search) return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search.Get(), &entry));
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
@@ -49,7 +32,7 @@ protected:
     }
 
     EditionRemoval Remove(ProductEdition edition) {
-        return RemoveEdition(RowOf(edition), desktop_, protected_);
+        return RemoveEdition(EditionCatalog::Row(edition), desktop_, protected_);
     }
 
     std::vector<std::string> protected_;
@@ -71,7 +54,7 @@ TEST_F(Removal, EmptiesNestedTreesWithReadOnlyHiddenAndSystemFiles) {
 
         EXPECT_TRUE(FolderExists(root)) << "the folder itself is for the caller to remove (trailing backslash: "
                                         << trailingBackslash << ")";
-        EXPECT_EQ("(nothing)", Joined(Contents(root))) << "left in " << root << " (trailing backslash: "
+        EXPECT_EQ("(nothing)", Joined(FolderEntries(root))) << "left in " << root << " (trailing backslash: "
                                                         << trailingBackslash << ")";
         EXPECT_TRUE(RemoveDirectoryA(root.c_str())) << "the emptied folder cannot be removed";
     }
@@ -79,9 +62,8 @@ TEST_F(Removal, EmptiesNestedTreesWithReadOnlyHiddenAndSystemFiles) {
 
 TEST_F(Removal, PathsShorterThanThreeCharactersAreNeverEmptied) {
     ScratchFolder scratch("Short");
-    char previous[MAX_PATH];
-    ASSERT_NE(0u, GetCurrentDirectoryA(MAX_PATH, previous));
-    ASSERT_TRUE(SetCurrentDirectoryA(scratch.path().c_str()));
+    CurrentFolderScope current;
+    ASSERT_TRUE(current.Enter(scratch.path()));
     struct Case {
         const char* path;  // relative to the scratch folder
         const char* folder;
@@ -95,19 +77,18 @@ TEST_F(Removal, PathsShorterThanThreeCharactersAreNeverEmptied) {
     for (const Case& c : cases) {
         ASSERT_TRUE(MakeTree(scratch / c.folder, {"keep.txt", "Sub\\keep.txt"}));
         RemoveFolderContents(c.path);
-        EXPECT_EQ(c.emptied ? "(nothing)" : "Sub, keep.txt", Joined(Contents(scratch / c.folder)))
+        EXPECT_EQ(c.emptied ? "(nothing)" : "Sub, keep.txt", Joined(FolderEntries(scratch / c.folder)))
             << "RemoveFolderContents(\"" << c.path << "\")";
     }
-    SetCurrentDirectoryA(previous);
 }
 
 TEST_F(Removal, RemovesShortcutsFolderAndRecordValueButKeepsTheKey) {
     ScratchFolder scratch("Raid");
     const std::string folder = scratch / "Mendara for RAID 5 ( Demo )";
     ASSERT_TRUE(MakeTree(folder, {"MNraid5.exe", "Help\\guide.txt", "Images\\Dutch\\splash.bmp"}));
-    WriteRecord(RowOf(ProductEdition::RWD5), folder);
+    WriteRecord(EditionCatalog::Row(ProductEdition::RWD5), folder);
     RegistryStore::WriteString(InstallationRecord::kRoot, InstallationRecord::kKey, InstallationRecord::kLanguage, "English");
-    const std::vector<std::string> shortcuts = MakeShortcuts(RowOf(ProductEdition::RWD5), folder + "\\MNraid5.exe");
+    const std::vector<std::string> shortcuts = MakeShortcuts(EditionCatalog::Row(ProductEdition::RWD5), folder + "\\MNraid5.exe");
     const std::string ownEntry = MakeShortcutFile(programs_ + EditionCatalog::kUninstallShortcut,
                                                   "C:\\windows\\UninstallMNRaid5.exe");
 
@@ -119,7 +100,7 @@ TEST_F(Removal, RemovesShortcutsFolderAndRecordValueButKeepsTheKey) {
     for (const std::string& path : shortcuts) EXPECT_FALSE(Exists(path)) << "shortcut left: " << path;
     EXPECT_TRUE(Exists(ownEntry)) << "the uninstaller's own entry is not the worker's to delete";
     bool keyExists = false;
-    EXPECT_EQ("", ReadRecord(RowOf(ProductEdition::RWD5), keyExists));
+    EXPECT_EQ("", ReadRecord(EditionCatalog::Row(ProductEdition::RWD5), keyExists));
     EXPECT_TRUE(keyExists) << "the record's key went";
     std::string language;
     RegistryStore::ReadString(InstallationRecord::kRoot, InstallationRecord::kKey, InstallationRecord::kLanguage, language);
@@ -144,17 +125,17 @@ TEST_F(Removal, EditionsSharingAFolderAndARecordNamingAFileCountAsRemoved) {
     };
     std::vector<std::vector<std::string>> shortcuts;
     for (const Case& c : cases) {
-        WriteRecord(RowOf(c.edition), c.location);
-        shortcuts.push_back(MakeShortcuts(RowOf(c.edition), c.location));
+        WriteRecord(EditionCatalog::Row(c.edition), c.location);
+        shortcuts.push_back(MakeShortcuts(EditionCatalog::Row(c.edition), c.location));
     }
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        const char* name = RowOf(c.edition).listText;
+        const char* name = EditionCatalog::Row(c.edition).listText;
         EXPECT_EQ(RemovalOutcome::Removed, Remove(c.edition).outcome) << name;
         EXPECT_EQ(c.locationStays, Exists(c.location)) << name << ": " << c.location;
         for (const std::string& path : shortcuts[i]) EXPECT_FALSE(Exists(path)) << name << ": shortcut left: " << path;
         bool keyExists = false;
-        EXPECT_EQ("", ReadRecord(RowOf(c.edition), keyExists)) << name;
+        EXPECT_EQ("", ReadRecord(EditionCatalog::Row(c.edition), keyExists)) << name;
         EXPECT_TRUE(keyExists) << name;
     }
 }
@@ -163,19 +144,19 @@ TEST_F(Removal, AFileInUseKeepsTheFolderAndTheRecord) {
     ScratchFolder scratch("InUse");
     const std::string folder = scratch / "Mendara";
     ASSERT_TRUE(MakeTree(folder, {"MNcd.exe", "Data\\open.dat", "Data\\other.dat"}));
-    WriteRecord(RowOf(ProductEdition::CD), folder);
-    const std::vector<std::string> shortcuts = MakeShortcuts(RowOf(ProductEdition::CD), folder + "\\MNcd.exe");
-    UniqueHandle open(CreateFileA((folder + "\\Data\\open.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    WriteRecord(EditionCatalog::Row(ProductEdition::CD), folder);
+    const std::vector<std::string> shortcuts = MakeShortcuts(EditionCatalog::Row(ProductEdition::CD), folder + "\\MNcd.exe");
+    FileHandle open(CreateFileA((folder + "\\Data\\open.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_NE(INVALID_HANDLE_VALUE, open.Get());
 
     const EditionRemoval removal = Remove(ProductEdition::CD);
 
     EXPECT_EQ(RemovalOutcome::FilesLeft, removal.outcome);
-    EXPECT_EQ("Data", Joined(Contents(folder)));
-    EXPECT_EQ("open.dat", Joined(Contents(folder + "\\Data")));
+    EXPECT_EQ("Data", Joined(FolderEntries(folder)));
+    EXPECT_EQ("open.dat", Joined(FolderEntries(folder + "\\Data")));
     for (const std::string& path : shortcuts) EXPECT_FALSE(Exists(path)) << "shortcut left: " << path;
     bool keyExists = false;
-    EXPECT_EQ(folder, ReadRecord(RowOf(ProductEdition::CD), keyExists)) << "the record of a folder still there was emptied";
+    EXPECT_EQ(folder, ReadRecord(EditionCatalog::Row(ProductEdition::CD), keyExists)) << "the record of a folder still there was emptied";
 }
 
 TEST_F(Removal, LinksAreRemovedAsLinksAndNeverFollowed) {
@@ -197,18 +178,18 @@ TEST_F(Removal, LinksAreRemovedAsLinksAndNeverFollowed) {
         }
         std::string error;
         ASSERT_TRUE(MakeDirectoryLink(c.link, precious, error)) << c.what << ": " << error;
-        WriteRecord(RowOf(ProductEdition::Linux), c.folder);
+        WriteRecord(EditionCatalog::Row(ProductEdition::Linux), c.folder);
 
         const EditionRemoval removal = Remove(ProductEdition::Linux);
 
-        EXPECT_EQ("Album, letter.txt, readonly.txt", Joined(Contents(precious))) << c.what;
-        EXPECT_EQ("photo.jpg", Joined(Contents(precious + "\\Album"))) << c.what;
+        EXPECT_EQ("Album, letter.txt, readonly.txt", Joined(FolderEntries(precious))) << c.what;
+        EXPECT_EQ("photo.jpg", Joined(FolderEntries(precious + "\\Album"))) << c.what;
         EXPECT_EQ("readonly.txt", ReadTextFile(precious + "\\readonly.txt")) << c.what;
         EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_READONLY),
                   GetFileAttributesA((precious + "\\readonly.txt").c_str()) & FILE_ATTRIBUTE_READONLY)
             << c.what << ": the attributes of a file behind the link changed";
         bool keyExists = false;
-        const std::string record = ReadRecord(RowOf(ProductEdition::Linux), keyExists);
+        const std::string record = ReadRecord(EditionCatalog::Row(ProductEdition::Linux), keyExists);
         if (Exists(c.link)) {
             // Wine 8 cannot remove a directory link through the Windows API (RemoveDirectoryA
             // fails while the folder it points to is not empty); Windows removes it. Either
@@ -232,22 +213,16 @@ TEST_F(Removal, LinksAreRemovedAsLinksAndNeverFollowed) {
 // and the edition's shortcut on the Desktop: the removal must leave all of it as it was.
 TEST_F(Removal, ProtectedFoldersAreRefusedWithNothingTouched) {
     ScratchFolder scratch("Protected");
-    char previous[MAX_PATH];
-    ASSERT_NE(0u, GetCurrentDirectoryA(MAX_PATH, previous));
-    ASSERT_TRUE(SetCurrentDirectoryA(scratch.path().c_str()));
+    CurrentFolderScope current;
+    ASSERT_TRUE(current.Enter(scratch.path()));
     ASSERT_TRUE(MakeTree(scratch / "Relative", {}));
     const std::string target = scratch / "MNntfs.exe";
     ASSERT_TRUE(WriteTextFile(target));
 
-    auto filled = [](auto fill) {
-        char buffer[MAX_PATH];
-        const DWORD length = static_cast<DWORD>(fill(buffer, MAX_PATH));
-        return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
-    };
-    const std::string windows = filled([](char* b, DWORD n) { return GetWindowsDirectoryA(b, n); });
-    const std::string system = filled([](char* b, DWORD n) { return GetSystemDirectoryA(b, n); });
-    const std::string temp = filled([](char* b, DWORD n) { return GetTempPathA(n, b); });
-    const std::string profile = filled([](char* b, DWORD n) { return GetEnvironmentVariableA("USERPROFILE", b, n); });
+    const std::string windows = FilledPath(&GetWindowsDirectoryA);
+    const std::string system = FilledPath(&GetSystemDirectoryA);
+    const std::string temp = FilledPath([](char* b, DWORD n) { return GetTempPathA(n, b); });
+    const std::string profile = FilledPath([](char* b, DWORD n) { return GetEnvironmentVariableA("USERPROFILE", b, n); });
     std::string programFiles;
     RegistryStore::ReadString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", programFiles);
     char shortProgramFiles[MAX_PATH] = {};
@@ -278,7 +253,7 @@ TEST_F(Removal, ProtectedFoldersAreRefusedWithNothingTouched) {
         {"a relative path", "Relative", scratch / "Relative", FolderVerdict::NotAFullPath},
         {"a drive-relative path", "C:Relative", scratch / "Relative", FolderVerdict::NotAFullPath},
     };
-    const EditionRow& row = RowOf(ProductEdition::DemoNTFS);
+    const EditionRow& row = EditionCatalog::Row(ProductEdition::DemoNTFS);
     for (const Case& c : cases) {
         const std::string marker = c.markerFolder + (c.markerFolder.back() == '\\' ? "" : "\\") + "MendaraMarker.txt";
         ASSERT_TRUE(WriteTextFile(marker)) << c.what << ": " << marker;
@@ -295,7 +270,6 @@ TEST_F(Removal, ProtectedFoldersAreRefusedWithNothingTouched) {
         EXPECT_EQ(c.recorded, ReadRecord(row, keyExists)) << c.what << ": the record changed";
         DeleteFileA(marker.c_str());
     }
-    SetCurrentDirectoryA(previous);
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ const char kMessageCaption[] = "Mendara";
 const char kSuccess[] = "Selected  Product Removed Successfully";
 const DWORD kWaitMs = 20000;
 
-const EditionRow& RowOf(ProductEdition edition) {
-    return EditionCatalog::Row(edition);
-}
-
 // What an installer leaves of an edition: its folder tree, record and shortcuts.
 struct Installed {
     ProductEdition edition;
@@ -52,7 +48,7 @@ protected:
     }
 
     Installed Install(ProductEdition edition) {
-        const EditionRow& row = RowOf(edition);
+        const EditionRow& row = EditionCatalog::Row(edition);
         const std::string folder = installs_->path() + "\\" + row.recordKey;
         Installed installed{edition, folder, {}, folder + "\\Help\\guide.txt"};
         EXPECT_TRUE(MakeTree(installed.folder, {"Program.exe", "Help\\guide.txt", "Images\\English\\splash.bmp"}));
@@ -67,20 +63,20 @@ protected:
     }
 
     void ExpectRemoved(const Installed& installed) {
-        const char* name = RowOf(installed.edition).listText;
+        const char* name = EditionCatalog::Row(installed.edition).listText;
         EXPECT_FALSE(Exists(installed.folder)) << name << ": folder left";
         for (const std::string& path : installed.shortcuts) EXPECT_FALSE(Exists(path)) << name << ": shortcut left: " << path;
         bool keyExists = false;
-        EXPECT_EQ("", ReadRecord(RowOf(installed.edition), keyExists)) << name << ": record not emptied";
+        EXPECT_EQ("", ReadRecord(EditionCatalog::Row(installed.edition), keyExists)) << name << ": record not emptied";
         EXPECT_TRUE(keyExists) << name << ": the record's key went";
     }
 
     void ExpectUntouched(const Installed& installed) {
-        const char* name = RowOf(installed.edition).listText;
+        const char* name = EditionCatalog::Row(installed.edition).listText;
         EXPECT_TRUE(Exists(installed.witness)) << name << ": " << installed.witness << " went";
         for (const std::string& path : installed.shortcuts) EXPECT_TRUE(Exists(path)) << name << ": shortcut went: " << path;
         bool keyExists = false;
-        EXPECT_EQ(installed.folder, ReadRecord(RowOf(installed.edition), keyExists)) << name << ": record changed";
+        EXPECT_EQ(installed.folder, ReadRecord(EditionCatalog::Row(installed.edition), keyExists)) << name << ": record changed";
     }
 
     HWND StartAndWaitForDialog() {
@@ -129,8 +125,8 @@ using Entries = std::vector<std::string>;
 
 TEST_F(UninstallProgram, WithNothingInstalledSaysSoAndEnds) {
     // A key whose location is empty (left by an earlier removal) and one too long to read.
-    WriteRecord(RowOf(ProductEdition::RWD5), "");
-    WriteRecord(RowOf(ProductEdition::OrgFAT), "C:\\" + std::string(300, 'M'));
+    WriteRecord(EditionCatalog::Row(ProductEdition::RWD5), "");
+    WriteRecord(EditionCatalog::Row(ProductEdition::OrgFAT), "C:\\" + std::string(300, 'M'));
 
     ASSERT_TRUE(run_.Start(program_, programFolder_->path())) << run_.error();
     HWND box = WaitForDialog(run_.Id(), kMessageCaption, kWaitMs);
@@ -278,11 +274,11 @@ TEST_F(UninstallProgram, WhatCannotBeRemovedIsReportedAndKept) {
     ASSERT_TRUE(WriteTextFile(marker));
     DeleteAtEnd(marker);
     const Installed onDesktop{ProductEdition::DemoFAT, desktop_,
-                              MakeShortcuts(RowOf(ProductEdition::DemoFAT), marker), marker};
-    WriteRecord(RowOf(ProductEdition::DemoFAT), desktop_);
+                              MakeShortcuts(EditionCatalog::Row(ProductEdition::DemoFAT), marker), marker};
+    WriteRecord(EditionCatalog::Row(ProductEdition::DemoFAT), desktop_);
     const Installed raid = Install(ProductEdition::RWD5);
     const std::string held = raid.witness;
-    UniqueHandle inUse(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    FileHandle inUse(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_NE(INVALID_HANDLE_VALUE, inUse.Get());
     const std::string ownEntry = MakeOwnEntry(EditionCatalog::kUninstallShortcut);
     const std::string groupEntry = MakeOwnEntry(EditionCatalog::kGroupUninstallShortcut);
@@ -302,7 +298,7 @@ TEST_F(UninstallProgram, WhatCannotBeRemovedIsReportedAndKept) {
 
     ExpectUntouched(onDesktop);
     bool keyExists = false;
-    EXPECT_EQ(raid.folder, ReadRecord(RowOf(ProductEdition::RWD5), keyExists)) << "the record of a folder still there went";
+    EXPECT_EQ(raid.folder, ReadRecord(EditionCatalog::Row(ProductEdition::RWD5), keyExists)) << "the record of a folder still there went";
     EXPECT_TRUE(Exists(held));
     EXPECT_TRUE(Exists(ownEntry)) << "the uninstaller removed its entry although editions remain";
     EXPECT_TRUE(Exists(groupEntry));

@@ -1,4 +1,5 @@
-// Registry values that a test changes, put back as they were when the test ends.
+// The installation record and other registry values in the tests: snapshots that put back what a
+// test changed, and the record's values set, read and deleted.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +34,9 @@ public:
 
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
 
-// Test helpers on the record: set a value (creating the key), delete a value, delete the key.
+// Test helpers on the record: set a value (creating the key), read one ("<absent>" when the key or
+// the value is missing), delete a value, delete the key.
 void SetRecordValue(const char* name, const std::string& value);
+std::string RecordValue(const char* name);
 void DeleteRecordValue(const char* name);
 void DeleteRecord();

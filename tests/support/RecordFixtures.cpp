@@ -1,4 +1,6 @@
-#include "RecordSnapshot.h"
+#include "RecordFixtures.h"
+
+#include <shlwapi.h>
 
 #include "Handles.h"
 #include "InstallationRecord.h"
@@ -62,6 +64,15 @@ void DeleteRecordValue(const char* name) {
     DeleteRegistryValue(InstallationRecord::kRoot, InstallationRecord::kKey, name);
 }
 
+std::string RecordValue(const char* name) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(InstallationRecord::kRoot, InstallationRecord::kKey, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return "<absent>";
+    const RegKey key(opened);
+    std::string data;
+    return ReadValue(opened, name, data) ? data : "<absent>";
+}
+
 void DeleteRecord() {
-    RegDeleteKeyA(InstallationRecord::kRoot, InstallationRecord::kKey);
+    SHDeleteKeyA(InstallationRecord::kRoot, InstallationRecord::kKey);
 }
